@@ -1,12 +1,12 @@
 // A short announcement in the middle of the screen, in the player's language.
 #pragma once
 
+#include "Classes/match/MatchTypes.h"
 #include "engine/Engine.h"
-
-enum eTEXT_SPRITE { TEXT_SPRITE_SHUFFLING, TEXT_SPRITE_ANGRY, TEXT_SPRITE_COUNT };
 
 class TextSprite : public engine::Sprite {
 public:
+    // `kind` is an eTEXT_SPRITE.
     explicit TextSprite(int kind);
     void ShowTextSprite();
 

@@ -6,10 +6,6 @@
 
 class PieceSpr : public SkeletonView {
 public:
-    // Tags of the actions that others run on a view, so that a new one can replace the running one.
-    static constexpr int kPulseTag = 9;
-    static constexpr int kShakeTag = 10;
-
     PieceSpr(int kind, int color);
     void InitSpinePiece();
 
