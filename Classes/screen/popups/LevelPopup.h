@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Classes/ui/Popup.h"
+
+// A popup about one level: the standard frame, the level's number as its title, and the look of a hard level.
+class LevelPopup : public Popup {
+protected:
+    explicit LevelPopup(KxScene* scene);
+
+    void SetLevel(int level);
+
+    int m_iLevel = 0;
+
+private:
+    engine::Sprite* m_pFrameSpr;
+    engine::Sprite* m_pSkullSpr;
+    engine::Label* m_pTitleLabel;
+};
