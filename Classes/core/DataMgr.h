@@ -19,7 +19,7 @@
 #include "Classes/core/TextIds.h"
 #include "Classes/core/Tuning.h"
 #include "Classes/core/formats/Json.h"
-#include "Classes/meta/FacebookEvent.h"
+#include "Classes/meta/services/FacebookEvent.h"
 
 class CheckAchieve;
 class CheckLeaderboard;
