@@ -1,0 +1,15 @@
+// The steps of the packer. Each reads its part of the assets folder and adds the jobs that make its part of the
+// package; a bad source throws an Error. main.cpp lists them.
+#pragma once
+
+#include "tools/pack/frame/Job.h"
+
+namespace pack {
+
+// Files that the game reads as they are written: shaders, particles, tuning, fonts, animation lists.
+void addCopyJobs(const fs::path& assets, Jobs& jobs);
+
+// The pictures and sheets of art/.
+void addArtJobs(const fs::path& assets, Jobs& jobs);
+
+}  // namespace pack
