@@ -78,8 +78,6 @@ enum ePIECE_TYPE : int {
     PIECE_TYPE_COUNT = 29,
 };
 
-inline constexpr int kTreasureTypeCount = 4;
-
 constexpr bool IsLinePiece(int kind) {
     return kind == PIECE_HORIZONTAL || kind == PIECE_VERTICAL;
 }
@@ -200,25 +198,3 @@ struct HiddenInfo {
 
 // What a flying dolphin clears where it lands.
 enum eDOLPHIN_LINE_TYPE : int { DOLPHIN_PLAIN, DOLPHIN_ROW, DOLPHIN_COLUMN, DOLPHIN_CROSS };
-
-// The fragment pictures of a broken thing. A family's first entry is for strength 1 or for red; the others follow it.
-enum eBREAK_KIND : int {
-    BREAK_LOCK = 0,
-    BREAK_CAKE = 1,
-    BREAK_FROST = 2,
-    BREAK_COOKIE = 3,
-    BREAK_WAFFLE_1 = 4,
-    BREAK_SHADE_1 = 9,
-    BREAK_HIDDEN_SHADE_1 = 12,
-    BREAK_CHOCOLATE = 15,
-    BREAK_SPIRAL = 16,
-    BREAK_FRAME_RED = 17,
-    BREAK_LOCKBOX_1 = 23,
-    BREAK_KEY_RED = 29,
-    BREAK_GATE = 35,
-    BREAK_LAMP = 36,
-    BREAK_POPCORN_1 = 37,
-    BREAK_CURTAIN_1 = 42,
-    BREAK_GOLD = 100,
-    BREAK_BOTTLE_RED = 201,
-};
