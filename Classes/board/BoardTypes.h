@@ -78,6 +78,8 @@ enum ePIECE_TYPE : int {
     PIECE_TYPE_COUNT = 29,
 };
 
+inline constexpr int kTreasureTypeCount = 4;
+
 constexpr bool IsLinePiece(int kind) {
     return kind == PIECE_HORIZONTAL || kind == PIECE_VERTICAL;
 }

@@ -115,7 +115,7 @@ public:
 
     // A started system that removes itself when finished, for the caller to add; null while the scene is not running.
     engine::ParticleSystem* StartParticle(const char* file);
-    const engine::ValueMap& GetPlistData(const char* file);
+    const engine::Value& GetPlistData(const char* file);
     // Keeps every sprite frame loaded so far alive until the scene leaves.
     void GetLoadSpriteFramesAddRefCount();
 

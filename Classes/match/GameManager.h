@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "Classes/board/BoardTypes.h"
+#include "Classes/core/Boosters.h"
+#include "Classes/events/daily/EventTypes.h"
 #include "Classes/match/MatchTypes.h"
 #include "Classes/match/StateMachine.h"
 #include "Classes/ui/ScrollingNumberAction.h"
@@ -23,19 +25,24 @@ struct stTutorial;
 
 class GameManager : public engine::Node, public ScrollingNumberDelegate {
 public:
-    static constexpr int kReadyItemKinds = 3;  // line, bomb, rainbow
     static constexpr int kContinueMoves = 5;
+    static constexpr int kUnreportedCombo = 4;
 
     // ---- Life cycle, play state and touches (GameManager.cpp) ----
     explicit GameManager(GameScene* scene);
     ~GameManager() override;
 
+    // Forgets what outlives a level, at the application's end.
+    static void sRelease();
+    static void sClearReadyItems();
+
     void update(float dt) override;
 
-    bool onTouchBegan(engine::Touch* touch);
-    void onTouchMoved(engine::Touch* touch);
-    void onTouchEnded(engine::Touch* touch);
-    void onTouchCancelled(engine::Touch* touch);
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+    bool wouldTakeTouch(engine::Vec2) const override { return m_pCurStage && IsWaitingForPlayer(); }
 
     // A pause covers the phase it interrupts: a state set meanwhile takes effect on SetResume.
     void SetPlayState(int state);
@@ -104,7 +111,7 @@ public:
 
     // ---- The header: moves and score (GameManagerHeader.cpp) ----
     void InitUI();
-    int GetEventLevelFontSize() const;
+    float GetEventLevelFontSize() const;
     void ShowTextSprite(int index);
 
     int GetRemainMove() const { return m_iTotalMove - m_iUsedMove; }
@@ -148,10 +155,10 @@ public:
     static inline int s_iContinueAdCount = 0;  // those paid with a video
     static inline int s_iCollectWoodCount = 0;
     static inline float s_fFirstWoodFlyDuration = 0.f;
-    static inline bool s_bReadyItem[kReadyItemKinds] = {};      // pre-level boosters chosen for the next start
-    static inline bool s_bFreeReadyItem[kReadyItemKinds] = {};  // given free
-    static inline bool s_bTimeReadyItem[kReadyItemKinds] = {};  // from an unlimited window
-    static inline int s_iAchCombo = 4;                          // a longer combo is reported as an achievement
+    static inline bool s_bReadyItem[READY_ITEM_COUNT] = {};      // pre-level boosters chosen for the next start
+    static inline bool s_bFreeReadyItem[READY_ITEM_COUNT] = {};  // given free
+    static inline bool s_bTimeReadyItem[READY_ITEM_COUNT] = {};  // from an unlimited window
+    static inline int s_iAchCombo = kUnreportedCombo;            // a longer combo is reported as an achievement
 
     int m_iPlayState = PLAY_LOADING;
     GameScene* m_pGameScene;
@@ -162,7 +169,7 @@ public:
     Gauge* m_pGauge = nullptr;
     Mission* m_pMission = nullptr;
     engine::Node* m_pStageContainer = nullptr;
-    engine::Label* m_pMoveLabel = nullptr;
+    engine::DigitLabel* m_pMoveLabel = nullptr;
     engine::Sprite* m_pTapSkip = nullptr;
 
     bool m_bFreeContinue = false;  // the player's one free continue was taken in this level
@@ -194,17 +201,20 @@ public:
     const stTutorial* m_pTutorialStep = nullptr;
     std::vector<std::unique_ptr<GamePiece>> m_listPortalPiece;
 
-    int m_iEventType = 0;  // today's event when the level started
+    int m_iEventType = EVENT_NONE;  // today's event when the level started
     int m_iEventGain = 0;
     int m_iEventCap = 0;
-    int m_iEventKind = COLLECT_NONE;
+    int m_iEventKind = EVENT_NONE;  // what counts toward it in this level
     int m_iEventSub = 0;
 
 private:
     void InitTopBar();
     void InitTapSkip();
-    void ListenToTouches();
     void PanToNextStage(float delay, void (GameManager::*arrived)());
+    engine::Sprite* AddGoalPicture(GameStage* stage, const PT* cell, int slot);
+    // A picture's curve to its goal icon. It takes at least `minSeconds`, and longer from the lower rows.
+    engine::ActionPtr MakeGoalFlight(engine::Vec2 start, const PT* cell, int slot, float minSeconds);
+    engine::ActionPtr MakeArrival(GameStage* stage, engine::Node* picture, int slot, int sound);
     void ShowSplash(const char* particleFile, engine::Vec2 position);
     // Forgets the gain when the day's event has changed since the level started.
     void CheckEventStillRunning();

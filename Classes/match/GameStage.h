@@ -69,20 +69,19 @@ public:
     engine::Vec2 WorldPositionForBoard(const PT* cell) const;
     engine::Vec2 WorldPositionForBoard(int index) const;
     engine::Vec2 WorldPositionForBoardEdge(int x, int y) const;
-    engine::Vec2 PositionForEtc(Board* cell, bool below) const;
     Board* GetBoardByWolrdPosition(engine::Vec2 world) const;
     bool ConvertPoint(engine::Vec2 point, int& x, int& y) const;
 
     // ---- Set-up and stage switch (GameStageSetup.cpp) ----
     void EndLoadLevel(int minX, int minY, int maxX, int maxY);
-    void AddSpawnMask();
     void SetReadyItem();
     void SetReadyItemEffect(Board* cell, int kind, int color);
     engine::Vec2 GetNextStagePos() const;
     engine::Vec2 GeMoveStagePos() const;
     void SetCurGmaeStage(int stageIndex);
 
-    // ---- Pictures in the stage's layers (GameStageLayers.cpp) ----
+    // ---- Pictures in the stage's layers, and score (GameStageLayers.cpp) ----
+    void AddSpawnMask();
     void AddPanelMask(int x, int y);
     void AddPanel(BoardPanel* panel, bool upper, bool blocked);
     void AddDefaultPanel(BoardPanel* panel);
@@ -90,6 +89,7 @@ public:
     void AddPortalConveyor(Board* cell, const PANEL_INFO* info);
     void ActiveConveyorInOut(Board* cell, const PANEL_INFO* info);
     void AddTreasureGoalSpr(Board* cell);
+    engine::Vec2 PositionForEtc(Board* cell, bool below) const;
     void AddPiece(GamePiece* piece, bool portalLayer);
     void ChangePieceNode(PieceSpr* picture);
     void ChangePiecePortal(PieceSpr* picture);
@@ -98,12 +98,18 @@ public:
     void AddShade(Board* cell, int layers);
     void AddGoldItem(Board* cell);
 
+    void IncreaseScoreStage(int score, const PT* cell, int color);
+    void IncreaseGoldScoreStage(const PT* cell);
+    engine::Color GetScoreColor(int color) const;
+
     // ---- Colour deck and chance (GameStageRandom.cpp) ----
     void GenRandColorIndex();
     // The deck's next colour other than `exclude`; a negative value excludes none.
     int GetRandomColorIndex(int exclude);
     int GetColorIndex();
+    int GetAnyColorIndex() const;  // one of the six, whatever the deck holds
     int GetExistColorIndex() const;
+    int GetRandomLineKind() const;
     int GetGameRand() const;
     // Visits first to last - 1 in random order until `visit` answers false.
     void ExecuteForEachRandomIndex(int first, int last, const std::function<bool(int)>& visit) const;
@@ -111,10 +117,10 @@ public:
     void SetDolphinTargetOrders(int preferred);
 
     // ---- Touch and swap (GameStageSwap.cpp) ----
-    bool TouchBegan(engine::Touch* touch);
-    void TouchMoved(engine::Touch* touch);
-    void TouchEnded(engine::Touch* touch);
-    void TouchCancelled(engine::Touch* touch);
+    bool TouchBegan(const engine::Touch& touch);
+    void TouchMoved(const engine::Touch& touch);
+    void TouchEnded(const engine::Touch& touch);
+    void TouchCancelled(const engine::Touch& touch);
     bool IsTutorialSwap(int x, int y) const;
     bool IsPossibleCombine(Board* a, Board* b) const;
     void Swapping(int x, int y);
@@ -123,6 +129,7 @@ public:
     void EndAnimatedSwap(bool valid);
     void EndAnimatedMerge();
     void OnPlayerMove();
+    void FireOnBoardStable();
 
     // ---- The end of a turn (GameStageTurn.cpp) ----
     void ChangeState(eTURN_STATE state);
@@ -135,7 +142,7 @@ public:
     void WaitMissionEnd();
     void ClearMissionForce();
 
-    // ---- Match passes, lamps, score and combo (GameStageMatch.cpp) ----
+    // ---- Match passes, lamps and combo (GameStageMatch.cpp) ----
     bool RemoveStartMatch();
     bool FindMatchAndReplace();
     bool ReplaceMatch(Board* cell);
@@ -149,10 +156,6 @@ public:
     void AddLampCount(Board* cell);
     void AddLampOnCount() { ++m_iLampOnCount; }
     void LampDestroy();
-
-    void IncreaseScoreStage(int score, const PT* cell, int color);
-    void IncreaseGoldScoreStage(const PT* cell);
-    engine::Color GetScoreColor(int color) const;
     void IncreaseCombo();
 
     // ---- Drop chains and spawn queues (GameStageDrop.cpp) ----
@@ -207,7 +210,6 @@ public:
     bool GetPossibleDolphinMatch(BoardList& cells, BoardList& scratch, Board* target, int color, eGM_DIR from);
     void GetHintBoard();
     void HintOffer();
-    void FireOnBoardStable();
     void StartHint();
     void StopHint();
     void StartShuffle();
@@ -219,7 +221,8 @@ public:
     void CollectSpecial(Board* cell, int effect);
     void CollectHidden(Board* cell);
     bool IsCollectTreasure();
-    void AddMissionCount(int kind, int count);
+    // Chocolate that grows does not raise its goal.
+    void AddMissionCount(int /*kind*/, int /*count*/) {}
     // The caller has raised the target's unstable count. A kind of -1 leaves the piece as it is.
     void StartConvertPerformRainbow(Board* from, Board* to, int kind);
     void EndConvertPerformRainbow(Board* from, Board* to, int kind);
@@ -501,5 +504,32 @@ public:
     bool m_bBonusRetry = false;
 
 private:
+    static constexpr int kMinRun = 2;  // cells beside the one searched from: a line of three
+
+    void LayFrameTiles();
+    // Drops an item's picture on the cell; when it lands the piece becomes that item and `placed` runs.
+    void PlaceItem(Board* cell, int kind, int color, Completion placed);
+    // Answers true when the walker comes in through a gate, which delays the first turn state.
+    bool StartRoad();
+    // A streak flies between two world points; then `arrived` runs.
+    static void FlyStreak(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, Completion arrived);
+    // Moves the view of the cell's piece after a delay. `done` is timed on the cell, so it runs even if the view goes.
+    void SlidePiece(Board* cell, float delay, float seconds, engine::Vec2 to, Completion done);
+    void PushPieceAside(Board* cell, float delay, float seconds, Board* to);
+    bool IsInMatch(const Board* cell);  // a line or a square runs through it
+    bool MatchCell(int kind, Board* cell);
+    bool FindHint(Board* cell);
+    bool RecolorUntilMovePossible();
+    void Fail(eFAIL_REASON reason);
+    eFAIL_REASON GetFailReason() const;
+    void BlowUpCake(Board* root);
+    void StartColorChanges();
+    void MoveBelt(const BoardList& line);
+    Board* PickMonkeySpawnCell();
+    using WalkEnd = void (GameStage::*)(IndianSpr*, Board*, Board*, int, int);
+    void StartWalk(Board* from, Board* to, WalkEnd end);
+    void FireSpecialsAfterPause();
+    void EndBonusTime();
+
     std::array<Board*, kCellCount> m_cells{};
 };

@@ -83,7 +83,6 @@ enum eGOAL_KIND : int {
 };
 
 constexpr int kPlainGoalSub = 1;
-constexpr int kTreasureTypeCount = 4;
 
 // The power of one special piece or of two that were merged.
 enum eSPECIAL_EFFECT : int {
@@ -126,18 +125,6 @@ enum eDOLPHIN_TARGET : int {
     DOLPHIN_TARGET_WOOD,
     DOLPHIN_TARGET_LAMP,
     DOLPHIN_TARGET_COUNT
-};
-
-// What today's weekday event collects in a level; the numbers are the event types.
-enum eCOLLECT_KIND : int {
-    COLLECT_NONE = 0,
-    COLLECT_STARS = 3,
-    COLLECT_COLOR,
-    COLLECT_LINES,
-    COLLECT_DOLPHINS,
-    COLLECT_BOMBS,
-    COLLECT_RAINBOWS,
-    COLLECT_MOVES_LEFT
 };
 
 // The full-screen messages of a level.

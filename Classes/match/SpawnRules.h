@@ -4,7 +4,7 @@
 #include <array>
 #include <numeric>
 
-#include "Classes/match/MatchTypes.h"
+#include "Classes/board/BoardTypes.h"
 
 // A stage's spawn masks, in the order of the level file. Each says in which lanes its pieces may appear.
 enum eSPAWN_MASK : int {

@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "Classes/board/BoardTypes.h"
 #include "Classes/match/GoalList.h"
 
 class StageMission : public GoalList {
