@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -131,12 +132,12 @@ public:
     // Whether there was a file, not whether it held a record.
     bool LoadDataJsonFile();
     static bool IsValidSaveData(const json98::Json& json);
-    void LoadDataByJson(json98::Json& json, bool cloudRestore);
+    void LoadDataByJson(const json98::Json& json, bool cloudRestore);
     void GetSaveDataJsonString(json98::Json& json);
     // A new game; `keep` spares the install version, the purchase count and the rating and continue flags.
     void InitSaveData(bool keep);
     // Replaces the player's progress by a valid record from the cloud, and saves it.
-    void RestoreCloudRecord(json98::Json& json);
+    void RestoreCloudRecord(const json98::Json& json);
     void ReleaseSaveData();
     // Saves on a worker and returns at once. Requests during a write become one more write after it.
     void SaveDataJsonFile_Thread();
@@ -273,6 +274,7 @@ public:
 
 private:
     void CreateManagers();
+    void ReleaseTables();
     void SetUpFirstRun();
     void ResetPlayerValues(bool keep);
     void ReadPlayerValues(const json98::Json& json, int version);
@@ -281,8 +283,11 @@ private:
     // Runs `change` and turns all the saves it asks for into one after it, so no half-made record is written.
     void SaveOnceAfter(const std::function<void()>& change);
     void StartPendingSave();
+    // The engine thread's part of a write's end; waits for the worker if that has not finished.
+    void FinishSave();
 
     bool m_bSaveHeld = false;
+    std::atomic<bool> m_bWriteEnded = false;
     std::unique_ptr<EventMgr> m_pEventMgr;
     std::unique_ptr<IapManager> m_pIapManager;
     std::unique_ptr<SeasonManager> m_pSeasonManager;

@@ -4,9 +4,7 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
-#include <string>
 
 #include "Classes/core/Bridge.h"
 #include "Classes/core/ZOrder.h"
@@ -59,8 +57,7 @@ public:
 
     // ---- What a screen may answer
 
-    virtual void onKeyReleased(int keyCode);
-    virtual void onKeyPressed(int /*keyCode*/) {}
+    void onKeyReleased(int keyCode) override;
     // Closes the topmost popup; true when none was open and the screen may take its own back action.
     virtual bool keyBackClicked();
     // The application is going to the background.
@@ -214,17 +211,18 @@ public:
 
 private:
     template <class PopupType>
-    PopupType* Ensure(PopupType*& popup, int layer);
+    PopupType* EnsurePopup(PopupType*& popup, int layer);
     // False when no popup was open to take the key.
     bool PassBackKeyToPopup();
     void RemoveChildren();
+    static void sApplyTimeScale();
 
     static inline engine::RefPtr<KxScene> s_NowSceneOwner;
     // Changes that overlap share one lock, which the last scene to open releases.
     static inline bool s_bChangeHoldsLock = false;
     static inline int s_iLoadingLockCount = 0;
 
-    std::map<std::string, engine::RefPtr<engine::SpriteFrame>> m_mapSpriteFrames;
+    engine::SpriteFrameCache::Frames m_mapSpriteFrames;
     bool m_bLeaving = false;
     bool m_bBezierCoinStarted = false;
 };
