@@ -8,6 +8,15 @@
 
 namespace chest {
 
+struct Look {
+    const char* closed;
+    const char* open;
+};
+
+inline constexpr Look kSmall{"shop/event_box_1.png", "shop/event_box_2.png"};
+// Of the seventh login day and the end of a chain.
+inline constexpr Look kGrand{"shop/event_box7_1.png", "shop/event_box7_2.png"};
+
 // The closed chest hops into view at `home`.
 void DropIn(engine::Sprite* box, const std::string& closedPicture, engine::Vec2 home, std::function<void()> then);
 // It crouches and jumps.

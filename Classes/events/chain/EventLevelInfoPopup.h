@@ -1,17 +1,15 @@
 // The help page of the weekend chain.
 #pragma once
 
-#include "Classes/ui/Popup.h"
+#include "Classes/events/HelpPopup.h"
 
 class MapScene;
 
-class EventLevelInfoPopup : public Popup {
+class EventLevelInfoPopup : public HelpPopup {
 public:
     explicit EventLevelInfoPopup(MapScene* scene);
 
-    void StartShow();
 
 private:
     static float GetTitleLanguageFontSize();
-    static float GetContentLanguageFontSize();
 };

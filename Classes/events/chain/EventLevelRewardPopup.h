@@ -4,7 +4,7 @@
 #include <array>
 #include <functional>
 
-#include "Classes/events/daily/EventTypes.h"
+#include "Classes/core/Boosters.h"
 #include "Classes/ui/Popup.h"
 
 class MapScene;
@@ -27,5 +27,5 @@ private:
     engine::Node* m_pContentNode;
     engine::Sprite* m_pBoxSpr;
     engine::Sprite* m_pCoinSpr;
-    std::array<engine::Sprite*, EVENT_ITEM_RAINBOW> m_pItemSpr{};
+    std::array<engine::Sprite*, BOOSTER_COUNT> m_pItemSpr{};
 };

@@ -41,6 +41,7 @@ private:
     bool AcceptStartClick(const engine::Ref* sender);
     bool CheckEventLevelChange();
     void StartCoinAction(int price);
+    bool CommitPlay();
     void PlayGame();
 
     // The countdown to the free play. It goes on while the popup is closed, so that the play is granted all the same.

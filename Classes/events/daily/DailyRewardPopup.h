@@ -20,7 +20,6 @@ private:
 
     static float GetTitleLanguageFontSize();
     static engine::Vec2 GetDayPosition(int day);
-    static engine::Sprite* GetItemSpr(engine::Node* parent, int kind);
 
     bool IsBlocked() const override { return m_bBusy || m_bOpening; }
     void AddDay(int day);

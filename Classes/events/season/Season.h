@@ -3,6 +3,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 
 #include "engine/Engine.h"
 
@@ -18,6 +19,8 @@ public:
 
     static Season* create(MapScene* scene, int season);
     static float GetBtnLanguageFontSize();
+    // The ticket that heads a lane, in the current language.
+    static std::string GetTicketPicture(bool free);
 
     Season(MapScene* scene, int season);
     ~Season() override;
@@ -32,10 +35,10 @@ public:
     bool IsBusy() const { return m_bBusy; }
 
 private:
-    void AddTopBar();
+    void AddTopBar(engine::Node* bars);
     void AddRankList();
-    void AddPremiumBadge();
-    void AddGauge();
+    void AddPremiumBadge(engine::Node* bars);
+    void AddGauge(engine::Node* bars);
     void ShowCurrentRank();
     void ScrollToCurrentRank(float seconds);
     bool IsAllClear() const;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 struct stSeason;
 
@@ -11,6 +12,9 @@ struct stSeason_Item {
 
     // Several entries always come in a box, whatever the table says.
     bool IsBox() const { return box != 0 || count > 1; }
+    bool HasBoxPicture() const { return box >= 1 && box <= kBoxPictures; }
+    // The first box stands in for a number without a picture.
+    std::string GetBoxPicture(bool open) const;
 
     int box = 0;  // picture number, 0 for a single entry
     int count = 0;

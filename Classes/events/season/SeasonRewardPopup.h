@@ -10,10 +10,11 @@
 class SeasonRewardPopup : public ModalLayer {
 public:
     explicit SeasonRewardPopup(KxScene* scene);
-    ~SeasonRewardPopup() override;
 
     // Without `data`, the unlock animation.
     void StartShow(bool free, const SeasonData* data, std::function<void()> done);
+    // The season is over: nothing will be claimed, so the callback is dropped and coins already shown are taken back.
+    void Cancel();
 
 private:
     void StartShowSpineUnLock();
@@ -27,7 +28,8 @@ private:
     void SetItemBoxSprite(int index, int kind, int amount, int minutes);
     float GetRadian(int index) const;
     engine::Node* AddIcon(int kind, int amount, int minutes, engine::Vec2 at);
-    void FlyAway(engine::Node* icon, float delay);
+    engine::Vec2 GetBoxHome() const;
+    engine::ActionPtr FlyAway();
     void EndMoveRewardItem();
     void EndRewardItem();
     void Finish();
@@ -36,6 +38,7 @@ private:
     std::function<void()> m_fnDone;
     const stSeason_Item* m_pLane = nullptr;
     int m_iCoin = 0;   // coins in the lane
+    bool m_bCoinRolling = false;
     int m_iCount = 0;  // entries still in flight
     float m_fBoxY;
     engine::Sprite* m_pBox;
