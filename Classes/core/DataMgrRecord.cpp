@@ -1,10 +1,10 @@
 // The player record as JSON, and its file.
-#include <cstdlib>
 #include <thread>
 
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/JsonFile.h"
 #include "Classes/core/KxDataSaveLoadEncrypt.h"
+#include "Classes/core/RecordTime.h"
 #include "Classes/core/SafeFile.h"
 #include "Classes/events/chain/EventLevelManager.h"
 #include "Classes/events/daily/EventMgr.h"
@@ -40,24 +40,20 @@ Json WriteAmount(int amount) {
     return Json::object{{"ori", amount}, {"enc", amount ^ kAmountMask}};
 }
 
-int64_t ReadTime(const Json& text) {
-    return std::strtoll(text.string_value().c_str(), nullptr, 10);
-}
-
 void ReadCounts(const Json& list, std::span<int> counts) {
     for (size_t i = 0; i < counts.size(); ++i) counts[i] = std::max(0, list[i].int_value());
 }
 
 void ReadWindows(const Json& list, std::span<stTimeReady> windows) {
     for (size_t i = 0; i < std::min(windows.size(), list.array_items().size()); ++i) {
-        windows[i] = {ReadTime(list[i]["start"]), ReadTime(list[i]["end"])};
+        windows[i] = {ReadRecordTime(list[i]["start"]), ReadRecordTime(list[i]["end"])};
     }
 }
 
 Json WriteWindows(std::span<const stTimeReady> windows) {
     Json::array list;
     for (const stTimeReady& window : windows) {
-        list.push_back(Json::object{{"start", std::to_string(window.start)}, {"end", std::to_string(window.end)}});
+        list.push_back(Json::object{{"start", WriteRecordTime(window.start)}, {"end", WriteRecordTime(window.end)}});
     }
     return list;
 }

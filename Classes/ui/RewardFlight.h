@@ -6,12 +6,16 @@
 
 // What flies and where to; the scene's GetRewardPos answers by it.
 enum eREWARD_FLY_KIND {
+    REWARD_FLY_LOGIN = 1,
+    REWARD_FLY_DAILY_FREE = 2,
     REWARD_FLY_COIN = 3,
     REWARD_FLY_SAVE_BANK = 4,
     REWARD_FLY_COLLECT_FIRST = 5,  // The items of the weekday events, Sunday to Saturday.
     REWARD_FLY_COLLECT_LINE = 7,
     REWARD_FLY_COLLECT_LAST = 11,
     REWARD_FLY_RESULT = 13,
+    REWARD_FLY_SEASON = 18,
+    REWARD_FLY_EVENT_LEVEL = 22,
 };
 
 // A weekday item's flight kind is its event type plus this.

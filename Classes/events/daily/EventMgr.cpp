@@ -17,7 +17,7 @@ namespace {
 
 // The free videos are offered unasked at most this often.
 constexpr int kDailyFreeOfferSeconds = calendar::kSecondsPerHour;
-constexpr int64_t kEventDayMask = 0x2C6B'91D4'5E37'A80F;
+constexpr int64_t kEventDayMask = 0x2C6B'5E37'A80F;
 
 void RefreshHomeAndShops() {
     if (HomePage::s_pHomePage) HomePage::s_pHomePage->RefreshEventBtn();
