@@ -7,6 +7,7 @@
 #include "Classes/core/IntroScene.h"
 #include "Classes/core/KxSound.h"
 #include "Classes/core/TovPlugin.h"
+#include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/skeletons/SpineMgr.h"
 #include "Classes/ui/AnimatePacker.h"
@@ -25,7 +26,8 @@ void SetUpView() {
 
     const engine::Size pixels = GameConst::s_OriWinSize = view.pixelSize();
     const bool isTall = pixels.height * kDesign.width >= pixels.width * kDesign.height;
-    view.setDesignResolution(kDesign, isTall ? engine::ResolutionPolicy::FixedWidth : engine::ResolutionPolicy::ExactFit);
+    view.setDesignResolution(kDesign,
+                             isTall ? engine::ResolutionPolicy::FixedWidth : engine::ResolutionPolicy::ExactFit);
 
     GameConst::s_fScaleFactorX = view.scaleX();
     GameConst::s_fScaleFactorY = view.scaleY();
@@ -86,6 +88,7 @@ void AppDelegate::onRelease(int /*reason*/) {
     if (std::exchange(m_bReleased, true)) return;
     engine::input().setEnabled(true);
     KxScene::sReleaseNowScene();
+    GameManager::sRelease();
     SpineMgr::sReleaseSkeletonData();
     GameStage::sDeletePanelDef();
     GameStage::sDeletePieceDef();

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <thread>
 
+#include "Classes/core/formats/Cipher.h"
 #include "tools/pack/frame/Runner.h"
 #include "tools/pack/steps/Steps.h"
 
@@ -14,11 +15,15 @@ using Arguments = std::vector<std::string>;
 
 constexpr int kExitUsage = 2;
 constexpr std::string_view kUsage =
-    "usage: corvalinth-pack build ASSETS PACKAGE [--jobs N]   bring the package up to date\n";
+    "usage: corvalinth-pack build ASSETS PACKAGE [--jobs N]   bring the package up to date\n"
+    "       corvalinth-pack encipher IN OUT                   plain JSON to a level or save file\n"
+    "       corvalinth-pack decipher IN OUT                   and back\n";
 
 constexpr void (*kSteps[])(const pack::fs::path&, pack::Jobs&) = {
     pack::addArtJobs,
     pack::addCopyJobs,
+    pack::addLevelJobs,
+    pack::addTableJobs,
 };
 
 int build(const pack::fs::path& assets, const pack::fs::path& package, int threads) {
@@ -42,6 +47,12 @@ int run(const Arguments& arguments) {
         if (const int threads = std::atoi(arguments[4].c_str()); threads > 0) {
             return build(arguments[1], arguments[2], threads);
         }
+    }
+    if (is("encipher", 3) || is("decipher", 3)) {
+        const std::string bytes = pack::readFile(arguments[1]);
+        pack::writeFile(pack::fs::absolute(arguments[2]),
+                        is("encipher", 3) ? kJsonCipher.Encipher(bytes) : kJsonCipher.Decipher(bytes));
+        return EXIT_SUCCESS;
     }
     if (is("--help", 1)) {
         std::cout << kUsage;

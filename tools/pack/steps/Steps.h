@@ -12,4 +12,10 @@ void addCopyJobs(const fs::path& assets, Jobs& jobs);
 // The pictures and sheets of art/.
 void addArtJobs(const fs::path& assets, Jobs& jobs);
 
+// The data tables, from tables/ and the languages of text/.
+void addTableJobs(const fs::path& assets, Jobs& jobs);
+
+// The level files, from the JSON at any depth below levels/.
+void addLevelJobs(const fs::path& assets, Jobs& jobs);
+
 }  // namespace pack
