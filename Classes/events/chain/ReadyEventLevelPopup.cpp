@@ -15,7 +15,7 @@ namespace {
 constexpr ui::ButtonLook kVideoButton{"event_level/trymore_ad_off.png", "event_level/trymore_ad_on.png"};
 constexpr engine::Vec2 kGoalPlace{145, 224};
 constexpr engine::Vec2 kTimePlace{145, 30};
-constexpr float kTitleBand = 22;
+constexpr float kTitleBelowTop = 22;
 // The refill buttons hang below the panel, so it stops above the middle.
 constexpr engine::Vec2 kRaise{0, 30};
 constexpr std::string_view kTimer = "free play";
@@ -42,7 +42,7 @@ void Offer(GameUiButton* button, bool offered) {
 ReadyEventLevelPopup::ReadyEventLevelPopup(MapScene* scene) : Popup(scene, Z_POPUP, ui::kStandardPanel) {
     SetSlidePath(position(), GameConst::s_WinCenter + kRaise);
     AddFrame("popup/popup_event.png");
-    m_pTitleLabel = AddTitle("", GetTitleLanguageFontSize(), kTitleBand);
+    m_pTitleLabel = AddTitle("", GetTitleLanguageFontSize(), kTitleBelowTop);
     ui::AddPlate(this, kGoalPlace, {240, 40});
     m_pGoals = add<GoalRow>(0, kGoalPlace);
     ui::AddText(this, ui::ShortText(TEXT_SELECT_BOOSTERS), {145, 190}, ui::TitleStyle(16))->setMaxWidth(240);
@@ -55,14 +55,15 @@ ReadyEventLevelPopup::ReadyEventLevelPopup(MapScene* scene) : Popup(scene, Z_POP
     m_pTimeLabel = ui::AddNumber(this, ui::ClockText(0), kTimePlace,
                                  {.size = 12, .color = GameConst::COLOR_BTN, .edge = ui::Edge::Shadow});
     AddRefillButtons();
-    AddCloseButton(Handler(&ReadyEventLevelPopup::ClickClose), kTitleBand);
+    AddCloseButton(Handler(&ReadyEventLevelPopup::ClickClose), kTitleBelowTop);
 }
 
 float ReadyEventLevelPopup::GetTitleLanguageFontSize() {
-    return ui::FontSize(20, {{16, {LANGUAGE_FRENCH}},
-                             {18,
-                              {LANGUAGE_ITALIAN, LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_RUSSIAN,
-                               LANGUAGE_PORTUGUESE, LANGUAGE_ARABIC, LANGUAGE_TURKISH, LANGUAGE_THAI, LANGUAGE_MALAY}}});
+    return ui::FontSize(20,
+                        {{16, {LANGUAGE_FRENCH}},
+                         {18,
+                          {LANGUAGE_ITALIAN, LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_RUSSIAN, LANGUAGE_PORTUGUESE,
+                           LANGUAGE_ARABIC, LANGUAGE_TURKISH, LANGUAGE_THAI, LANGUAGE_MALAY}}});
 }
 
 float ReadyEventLevelPopup::GetTryLanguageFontSize() {
@@ -72,8 +73,8 @@ float ReadyEventLevelPopup::GetTryLanguageFontSize() {
 }
 
 void ReadyEventLevelPopup::AddRefillButtons() {
-    m_pCoinBtn = AddRefillButton(ui::kMainButton, -25, stEventLevelSave::kMaxPlays,
-                                 Handler(&ReadyEventLevelPopup::ClickCoin));
+    m_pCoinBtn =
+        AddRefillButton(ui::kMainButton, -25, stEventLevelSave::kMaxPlays, Handler(&ReadyEventLevelPopup::ClickCoin));
     ui::AddPicture(m_pCoinBtn, "shop/coin_icon.png", {138, 24}, 0.45f);
     m_pPriceLabel = ui::AddNumber(m_pCoinBtn, "", {165, 24},
                                   {.size = 14, .color = GameConst::COLOR_COIN, .edge = ui::Edge::Shadow});
