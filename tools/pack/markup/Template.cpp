@@ -91,8 +91,11 @@ private:
         std::string rows;
         for (const XmlNode& row : table.children) {
             const std::string& name = row.get("name");
-            defineValues(table, name + ".", variables);  // the table's own attributes are the defaults
             defineValues(row, name + ".", variables);
+            const Variables ofRow{&variables, {{"row", name}}};
+            for (const auto& [column, fallback] : table.attributes) {
+                if (!row.find(column)) variables.values[name + "." + column] = interpolate(fallback, ofRow);
+            }
             variables.values[name] = name;
             rows += (rows.empty() ? "" : " ") + name;
         }

@@ -7,6 +7,14 @@
 namespace pack {
 namespace {
 
+// A picture that the game enlarges gets a twin with twice the pixels, which the engine draws in its place.
+XmlNode sharpTwin(XmlNode picture) {
+    const fs::path name = picture.get("name");
+    picture.set("name", (name.parent_path() / name.stem()).string() + "@2x" + name.extension().string());
+    picture.set("density", "2");
+    return picture;
+}
+
 Job pictureJob(const Picture& picture) {
     const bool isJpeg = picture.name.ends_with(".jpg");
     return {picture.place, {isJpeg ? picture.name : picture.name + ".png"}, picture.svg, [picture, isJpeg] {
@@ -44,6 +52,7 @@ void addArtJobs(const fs::path& assets, Jobs& jobs) {
         for (const XmlNode& element : library.load(file).children) {
             if (element.name == "picture") {
                 jobs.push_back(pictureJob(Picture(element)));
+                if (element.get("density", "") == "1") jobs.push_back(pictureJob(Picture(sharpTwin(element))));
             } else if (element.name == "sheet") {
                 jobs.push_back(sheetJob(element));
             } else {
