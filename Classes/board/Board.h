@@ -147,7 +147,7 @@ public:
     // ---- Drop links and portals (BoardLinks.cpp). "Top" is upstream, wherever the gravity points.
 
     void ClearDropBoard();
-    void SetTopDropBoard(Board* top) { m_pTopDropBoard = top; }
+    void SetTopDropBoard(Board* top);
     void SetBottomDropBoard(Board* bottom);
     void SetPortalOtherBoard(Board* partner) { m_pPortalOtherBoard = partner; }
     Board* GetPortalOtherBoard() const { return m_pPortalOtherBoard; }
@@ -254,18 +254,23 @@ public:
     int m_iWoodCount = 0;  // woods flying here
 
 private:
+    void PutPiece(PieceDef* kind, int color, PieceSetup setup);
     Board* GetOffsetBoard(PT offset) const;
     bool IsPassCell() const { return IsPieceDropPass() || IsPanelDropPass(); }
     bool IsHeldByPortal() const;
     bool FindMatchesLine(BoardList& cells, int color, eGM_DIR first, eGM_DIR second, eGM_DIR excluded,
                          int minimum) const;
 
+    int DestroyPiece(HitOptions options, Completion done);
+    int DestroyPanel(HitOptions options, Completion done);
     void CheckDropIfEmpty();
     void EndPanelHit(bool broke);
 
+    Board* StepUpChain();
     Board* DropStep();
     Board* FillFromChain();
     Board* FillFrom(Board* source, Board* below);
+    void FillFromCreator(Board* creator, Board* below);
     void FillFromChainTop(Board* top);
     void SpawnFrom(Board* top, int kind);
     void PassPortal(Board* entry);

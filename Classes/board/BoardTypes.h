@@ -37,7 +37,6 @@ enum eGM_DIR : int {
 };
 
 inline constexpr eGM_DIR kStraightDirs[] = {DIR_UP, DIR_DOWN, DIR_LEFT, DIR_RIGHT};
-inline constexpr eGM_DIR kDiagonalDirs[] = {DIR_UP_RIGHT, DIR_DOWN_LEFT, DIR_UP_LEFT, DIR_DOWN_RIGHT};
 
 // One step in a direction; no step for a value that names none.
 constexpr PT DirStep(eGM_DIR dir) {

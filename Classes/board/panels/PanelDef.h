@@ -32,4 +32,8 @@ public:
     bool m_bNoSprite;
     bool m_bFloorTile;
     int m_iScore;  // of one hit
+
+protected:
+    // A hit effect that takes no time.
+    static float ShowBreak(const BoardPanel* panel, int sound, int breakKind);
 };

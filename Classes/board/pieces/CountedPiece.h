@@ -5,6 +5,16 @@
 
 #include "Classes/board/pieces/PieceDef.h"
 
+struct stEnablePiece;
+struct stSpawnCount;
+
+// A move brings a kind's next appearance nearer while the board has room for more of it.
+void CountSpawnMove(stSpawnCount& count, int onBoard, int max);
+void CountSpawnMove(stSpawnCount& count, const stEnablePiece& rule);
+// The turn is over: the quota (at least 1) is refilled, and a cycle in which a piece appeared starts anew.
+void RenewSpawnCycle(stSpawnCount& count, int quota, int per);
+void RenewSpawnCycle(stSpawnCount& count, const stEnablePiece& rule);
+
 class CountedPiece : public PieceDef {
 public:
     using PieceDef::PieceDef;

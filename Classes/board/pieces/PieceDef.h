@@ -18,6 +18,7 @@ struct Sweep {
 
 class PieceDef {
 public:
+    static constexpr float kLineStart = 0.1f;  // seconds until a line hits its first cell
     static constexpr float kLineStep = 0.05f;  // seconds a line takes from cell to cell
 
     explicit PieceDef(int type);
@@ -79,9 +80,16 @@ public:
     bool m_bDropPass;   // pieces fall through its cell
 
 protected:
+    static constexpr size_t kShortestRun = 2;  // cells besides the centre in a line of three
+
     static bool CanHitAny(const Board* centre, const BoardList& first, const BoardList& second);
     static void FeedFrog(Board* centre, const BoardList& rowRun, const BoardList& columnRun);
+
+    // The usual bodies of ShowEffectDestroy.
     static float ShowColorFlash(GamePiece* piece);
     static float ShowFragments(GamePiece* piece, int breakKind);
+    static float ShowPuff(GamePiece* piece);
+
     static void ShowSmoke(Board* cell, float scale);
+    static void ShowBolt(Board* origin, Board* target, float seconds);  // the target's piece twitches
 };
