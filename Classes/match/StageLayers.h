@@ -35,6 +35,8 @@ constexpr int kSceneFlightDepth = 5;
 enum eSTAGE_ACTION_TAG : int {
     ACTION_TAG_HINT = 2,
     ACTION_TAG_SHUFFLE = 3,
+    ACTION_TAG_SWAP = 4,
+    ACTION_TAG_INVALID_SWAP = 5,
     ACTION_TAG_SCORE = 6,
     ACTION_TAG_BOARD_SHAKE = 7,
     ACTION_TAG_SHOCK_WAVE = 9,
