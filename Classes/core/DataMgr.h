@@ -2,6 +2,7 @@
 // tables and tuning records, and the managers of events, offers, the season pass and sound. Engine thread only.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -32,6 +33,7 @@ class SeasonManager;
 
 inline constexpr int kLastLevel = 1380;
 inline constexpr int kMaxStars = 3;
+inline constexpr int kBankUnlockLevel = 12;
 
 // The popup that the map owes the player on the next arrival.
 enum eARRIVAL_POPUP { ARRIVAL_POPUP_NONE = 0, ARRIVAL_POPUP_BANK = 1, ARRIVAL_POPUP_WEEKDAY = 2 };
@@ -145,6 +147,8 @@ public:
 
     // ---- Progress and goods (DataMgrProgress.cpp). Only AddLevelFailCount, BuyItem and BuyIap save.
 
+    // The level that Play leads to: the unlocked one, or the last once all are cleared.
+    int GetNextLevel() const { return std::min(m_iUnlockLevel, kLastLevel); }
     // True for the level's first record or a new best score.
     bool ClearLevel(int level, int score, int stars, int movesLeft, bool log);
     bool SetLevleScoreStarCount(int level, int score, int stars);

@@ -14,7 +14,6 @@ namespace {
 
 constexpr float kBonusTimeScale = 2.f;
 
-constexpr int kBankUnlockLevel = 12;
 constexpr int kBankCoinsPerMove = 30;
 constexpr int kMinBankCoins = 75;
 constexpr int kMaxBankCoins = 450;

@@ -76,7 +76,7 @@ void WeekDayPopup::SetEvnetData() {
 void WeekDayPopup::ClickPlay(engine::Ref* sender) {
     if (!AcceptClick(sender)) return;
     StartClose();
-    m_pScene->ShowReadyPopup(std::min(DataMgr::s_pDataMgr->m_iUnlockLevel, kLastLevel));
+    m_pScene->ShowReadyPopup(DataMgr::s_pDataMgr->GetNextLevel());
 }
 
 void WeekDayPopup::ClickClose(engine::Ref* sender) {

@@ -57,7 +57,7 @@ private:
     using Click = void (HomePage::*)(engine::Ref*);
 
     void AddPlayBtn();
-    void AddSeasonGauge();
+    void AddSeasonBanner();
     void ShowSeasonStars();
     GameUiButton* AddColumnBtn(Side side, const std::string& image, Click click);
 

@@ -50,6 +50,7 @@ public:
     void ShowEventNotice(bool show);
 
     // The map's own popups, each made on first use.
+    static bool sIsShown(const engine::Node* popup) { return popup && popup->isVisible(); }
     void ShowSeason(bool clear);
     void ShowSeasonInfoPopup();
     void RemoveSeasonPopup();
@@ -103,14 +104,17 @@ public:
     SettingPopup* m_pSettingPopup = nullptr;
 
 private:
+    // Between the pages and the popups.
+    enum eMAP_LAYER { Z_MAP_EVENT_NOTICE = 1, Z_MAP_SEASON_STAR = 2 };
     using ArrivalStep = void (MapScene::*)();
 
     void Init();
     void LoadResources();
+    void AddPager();
     GameUiButton* AddTopButton(const char* image, float x, void (MapScene::*click)(engine::Ref*));
     void AddTabBar();
     void AddEpisodeList();
-    void ShowTopButtons(bool show);
+    bool BackOutOfOverlay();
     void QueueCloudResult(std::function<void()> show);
     void AwaitPopup(const engine::Node* popup, ArrivalStep next);
     void LaunchSeasonStar(int index, bool last);

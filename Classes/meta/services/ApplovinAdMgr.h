@@ -2,19 +2,6 @@
 // The bridge delivers every event on the engine thread.
 #pragma once
 
-enum eAD_KIND { AD_KIND_REWARDED_VIDEO = 4 };
-
-enum eAD_EVENT {
-    AD_EVENT_LOADED,
-    AD_EVENT_LOAD_FAILED,
-    AD_EVENT_DISPLAYED,
-    AD_EVENT_DISPLAY_FAILED,
-    AD_EVENT_HIDDEN,
-    AD_EVENT_USER_REWARDED,
-    AD_EVENT_NOT_READY,
-    AD_EVENT_CONSENT_FINISHED,
-};
-
 class ApplovinAdMgr {
 public:
     static inline ApplovinAdMgr* s_pApplovinAdMgr = nullptr;

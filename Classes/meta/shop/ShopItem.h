@@ -15,6 +15,8 @@ public:
     int GetProduct() const { return m_iProduct; }
     void ClickBuy(engine::Ref* sender);
 
+    // The file of a picture that a product row names.
+    static std::string sGetPictureFile(const char* name);
     const char* GetPackageBgFileName() const;
     static float GetPackTitleLanguageFontSize();
     static float GetDailyFreeLanguageFontSize();
