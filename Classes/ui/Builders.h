@@ -14,6 +14,9 @@
 namespace ui {
 
 inline constexpr engine::Size kStandardPanel{290, 312};
+inline constexpr char kBlackPicture[] = "bg/bg_black.png";  // Translucent, one unit square.
+inline constexpr char kCoinPicture[] = "shop/coin_icon.png";
+inline constexpr char kVideoPicture[] = "shop/ad_icon.png";
 
 // Pictures.
 
@@ -47,18 +50,23 @@ struct TextStyle {
     float size = 14;
     engine::Color color{255, 255, 255, 255};
     Edge edge = Edge::None;
-    engine::Size box{};  // Empty for a single line of any length.
+    engine::Size box{};  // Empty for a single line.
+    float maxWidth = 0;  // A single line shrinks to this, when given.
 };
 
-TextStyle TitleStyle(float size);   // The title colour with a shadow.
-TextStyle ButtonStyle(float size);  // The button colour with the font's edge.
+TextStyle TitleStyle(float size, float maxWidth = 0);  // The title colour with a shadow.
+TextStyle ButtonStyle(float size, float maxWidth = 0);  // The button colour with the font's edge.
 
 // Centred text in the language's font; text in the number font.
 engine::Label* AddText(engine::Node* parent, const std::string& text, engine::Vec2 at, const TextStyle& style,
                        int z = 0);
 engine::Label* AddNumber(engine::Node* parent, const std::string& text, engine::Vec2 at, const TextStyle& style,
                          int z = 0);
+void SetStyle(engine::Label* label, const TextStyle& style);
 void SetEdge(engine::Label* label, Edge edge);
+
+// Fills a count badge: `plus` alone for none, the number up to 99, and "99" with `more` above that.
+void ShowBadgeCount(int count, engine::Label* number, engine::Node* plus, engine::Node* more);
 
 // The current language's short and long texts, and an amount with its thousands grouped.
 std::string ShortText(int id);
@@ -106,6 +114,9 @@ GameUiButton* AddButton(engine::Node* parent, const ButtonLook& look, engine::Ve
 
 // A real tap clicks; the back key, which calls the same handlers without a sender, is silent.
 void PlayClick(const engine::Ref* sender);
+
+// The wobble of something pressed: tall, then wide, each by `amount`, then back to `base`.
+engine::ActionPtr Squash(engine::Vec2 base = {1, 1}, float amount = 0.1f);
 
 // Input.
 

@@ -49,7 +49,15 @@ public:
     bool m_bTouchMoveHighlight = false;  // A finger that slides off and back on presses the button again.
     bool m_bNoPressAction = false;       // Pressing changes the picture but never the scale.
 
+protected:
+    void showNormal() override;
+    void showPressed() override;
+    bool regainsHighlight() const override { return m_bTouchMoveHighlight; }
+
 private:
+    // To the base scale times the factors.
+    engine::ActionPtr ScaleToBase(float seconds, float timesX = 1, float timesY = 1) const;
+
     bool m_bPlainShrink;
     bool m_bHalo;
     float m_fBaseScaleX = 1;

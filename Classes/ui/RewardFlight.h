@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "Classes/core/ZOrder.h"
+
 // What flies and where to; the scene's GetRewardPos answers by it.
 enum eREWARD_FLY_KIND {
     REWARD_FLY_LOGIN = 1,
@@ -20,6 +22,9 @@ enum eREWARD_FLY_KIND {
     REWARD_FLY_OFFER = 19,
     REWARD_FLY_EVENT_LEVEL = 22,
 };
+
+// Flying coins are drawn over the reward popups, level with the coin button they land in.
+inline constexpr int kFlyingCoinLayer = Z_MESSAGE;
 
 // A weekday item's flight kind is its event type plus this.
 inline constexpr int kCollectFlyKindOffset = 2;

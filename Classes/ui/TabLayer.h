@@ -17,13 +17,16 @@ public:
     void SetSelect(TabButton* tab, bool sound);       // Toggle selection; null deselects without a report.
     void SetClicked(TabButton* tab, bool clicked);
 
+    bool wouldTakeTouch(engine::Vec2 world) const override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch&) override { ReleaseTabs(); }
+
     bool m_bEnable = true;
     TabButton* m_pSelectTab = nullptr;
 
 private:
-    bool TouchBegan(engine::Vec2 point);
-    void TouchMoved(engine::Vec2 point);
-    void TouchEnded(engine::Vec2 point);
     void ReleaseTabs();
     TabButton* FindTab(engine::Vec2 point) const;
 

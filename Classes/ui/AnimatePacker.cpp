@@ -1,0 +1,103 @@
+#include "Classes/ui/AnimatePacker.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace act = engine::act;
+
+namespace {
+
+// Collects the sheets and animations of one list. Elements it does not know are ignored, and so are the fields of an
+// animation that has not been opened.
+class AnimateSaxDelegator : public engine::XmlHandler {
+public:
+    void startElement(const char* name, const char**) override {
+        m_strElement = name;
+        if (m_strElement == "animation") animates.emplace_back();
+    }
+
+    void textHandler(const char* text, int length) override {
+        const std::string_view value(text, length);
+        if (m_strElement == "plist") {
+            plists.emplace_back(value);
+        } else if (!animates.empty()) {
+            SetField(animates.back(), value);
+        }
+    }
+
+    void endElement(const char*) override { m_strElement.clear(); }
+
+    std::vector<std::string> plists;
+    std::vector<stAnimate> animates;
+
+private:
+    void SetField(stAnimate& animate, std::string_view value) const {
+        if (m_strElement == "name") animate.name = value;
+        if (m_strElement == "delay") std::from_chars(value.data(), value.data() + value.size(), animate.delay);
+        if (m_strElement == "flipX") animate.flipX = value == "true";
+        if (m_strElement == "flipY") animate.flipY = value == "true";
+        if (m_strElement == "spriteFrame") animate.frames.emplace_back(value);
+    }
+
+    std::string m_strElement;
+};
+
+engine::RefPtr<engine::Animation> MakeAnimation(const stAnimate& animate) {
+    std::vector<engine::RefPtr<engine::SpriteFrame>> frames;
+    for (const std::string& name : animate.frames) {
+        if (engine::SpriteFrame* frame = engine::spriteFrames().find(name)) frames.emplace_back(frame);
+    }
+    return engine::makeRef<engine::Animation>(std::move(frames), animate.delay);
+}
+
+}  // namespace
+
+void AnimatePacker::loadAnimations(const std::string& xmlPath) {
+    AnimateSaxDelegator list;
+    if (const auto document = engine::files().read(xmlPath)) engine::parseXml(*document, list);
+
+    std::vector<std::string> sheets;
+    for (const std::string& name : list.plists) {
+        sheets.push_back(engine::Files::besideFile(name, xmlPath));
+        engine::spriteFrames().addSheet(sheets.back());
+    }
+    std::set<std::string> names;
+    for (const stAnimate& animate : list.animates) {
+        names.insert(animate.name);
+        engine::animations().add(animate.name, MakeAnimation(animate));
+        nameToAnimateMap[animate.name] = animate;
+    }
+    pathToPlistsMap[xmlPath] = std::move(sheets);
+    pathToNameMap[xmlPath] = std::move(names);
+}
+
+void AnimatePacker::freeAnimations(const std::string& xmlPath) {
+    for (const std::string& sheet : pathToPlistsMap[xmlPath]) engine::spriteFrames().removeSheet(sheet);
+    pathToPlistsMap.erase(xmlPath);
+
+    for (const std::string& name : pathToNameMap[xmlPath]) {
+        engine::animations().remove(name);
+        nameToAnimateMap.erase(name);
+    }
+    pathToNameMap.erase(xmlPath);
+}
+
+engine::ActionPtr AnimatePacker::getAnimate(const std::string& name) const {
+    engine::Animation* animation = engine::animations().find(name);
+    return animation && !animation->frames.empty() ? act::animate(animation) : nullptr;
+}
+
+engine::ActionPtr AnimatePacker::getSequence(const std::string& name) const {
+    const auto record = nameToAnimateMap.find(name);
+    const engine::ActionPtr animate = getAnimate(name);
+    if (record == nameToAnimateMap.end() || !animate) return nullptr;
+    return createSequence(act::flipX(record->second.flipX), act::flipY(record->second.flipY), animate);
+}
+
+engine::ActionPtr AnimatePacker::createSequence(std::vector<engine::ActionPtr> actions) {
+    if (actions.size() < 2) {
+        engine::log("%s function:%s line:%d", "AnimatePacker.cpp", __func__, __LINE__);
+        return nullptr;
+    }
+    return act::sequence(std::move(actions));
+}
