@@ -76,7 +76,7 @@ void BezierCoin::EndMove(engine::Sprite* coin) {
     coin->removeFromParent();
     const int value = --m_iFlying == 0 ? m_iAmount : m_iCoinValue;
     m_iAmount -= value;
-    m_pScene->LandCoins(value);
+    m_pScene->UpdateShowCoin(m_pScene->m_iShowCoin + value);
     if (m_iFlying == 0) Finish();
 }
 

@@ -81,7 +81,7 @@ engine::Sprite* AddScreenShade(engine::Node* parent, std::uint8_t opacity) {
 }
 
 void AddBurst(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
-    engine::ParticleSystem* burst = KxScene::s_pNowScene->StartParticle(file);
+    engine::ParticleSystem* burst = KxScene::s_pNowScene->StartParticle(file.c_str());
     if (!burst) return;
     parent->addChild(PlaceAt(burst, at), z);
     burst->runAction(act::sequence(act::delay(kBurstSeconds), act::removeSelf()));

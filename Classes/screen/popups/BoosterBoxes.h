@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "Classes/core/Boosters.h"
 #include "Classes/screen/popups/CheckButton.h"
 #include "engine/Engine.h"
 
@@ -11,8 +12,8 @@ class KxScene;
 // of the boosters that are unlimited for a while. It lies at its popup's origin.
 class BoosterBoxes : public engine::Node {
 public:
-    static constexpr int kCount = 3;
-    static constexpr int kRainbowBox = 2;
+    static constexpr int kCount = READY_ITEM_COUNT;
+    static constexpr int kRainbowBox = READY_ITEM_RAINBOW;
 
     BoosterBoxes(KxScene* scene, float y);
 

@@ -33,10 +33,14 @@ public:
     bool IsTimed() const { return m_bTimeItem; }
     engine::Sprite* GetFreeLockSpr() const { return m_pFreeLockSpr; }
 
+    bool wouldTakeTouch(engine::Vec2 world) const override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override { SetClicked(Contains(touch.location)); }
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch&) override { SetClicked(false); }
+
 private:
-    bool TouchBegan(engine::Vec2 point);
-    void TouchEnded(engine::Vec2 point);
-    bool Contains(engine::Vec2 point) const;
+    bool Contains(engine::Vec2 world) const { return m_TouchRect.contains(toLocal(world)); }
     void ShowCountBadge(bool show);
 
     bool m_bPressed = false;

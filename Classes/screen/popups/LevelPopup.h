@@ -8,6 +8,8 @@ protected:
     explicit LevelPopup(KxScene* scene);
 
     void SetLevel(int level);
+    // Leaves the level for the map.
+    void GoToMap(bool openReadyPopup = false);
 
     int m_iLevel = 0;
 

@@ -17,7 +17,7 @@ public:
 
 private:
     void InAction();
-    void LeaveAfter(float seconds);
+    engine::ActionPtr LeaveAfter(float seconds);
 
     bool m_bSkip = false;
     bool m_bSkippable = false;

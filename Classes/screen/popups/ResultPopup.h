@@ -26,7 +26,8 @@ private:
     bool IsBlocked() const override { return m_bBusy || m_bAnimating; }
     void AddGauge();
     void SetGauge(bool firstClear);
-    void RecordClear();
+    void RecordClear() const;
+    void ReportToGamesService() const;
     void SendFirstLevelClearLog() const;
     bool IsShowRatePopup() const;
 

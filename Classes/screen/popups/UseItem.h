@@ -14,13 +14,17 @@ public:
 
     // With a `frogBoard` the player picks the frog's target and `item` means nothing.
     void OpenUseItem(Board* frogBoard, int item);
-    void CloseUseItem(bool animate);
+    void CloseUseItem(bool byPlayer);
     bool IsClosed() const { return m_bClosed; }
+
+    bool wouldTakeTouch(engine::Vec2) const override { return isVisible(); }
+    bool onTouchBegan(const engine::Touch& touch) override { return wouldTakeTouch(touch.location); }
+    void onTouchEnded(const engine::Touch& touch) override;
 
 private:
     void AddStencilChild();
     void SetSpotlight(engine::Vec2 centre, float radius);
-    void TouchEnded(engine::Vec2 point);
+    void ShowTexts(int title, int description);
     void PickFrogTarget(Board* cell);
 
     GameScene* m_pScene;
