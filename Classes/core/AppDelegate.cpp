@@ -9,6 +9,7 @@
 #include "Classes/core/TovPlugin.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
+#include "Classes/screen/popups/ResultPopup.h"
 #include "Classes/screen/skeletons/SpineMgr.h"
 #include "Classes/ui/AnimatePacker.h"
 #include "Classes/ui/Singleton.h"
@@ -89,6 +90,7 @@ void AppDelegate::onRelease(int /*reason*/) {
     engine::input().setEnabled(true);
     KxScene::sReleaseNowScene();
     GameManager::sRelease();
+    ResultPopup::s_bShowRatePopup = false;
     SpineMgr::sReleaseSkeletonData();
     GameStage::sDeletePanelDef();
     GameStage::sDeletePieceDef();

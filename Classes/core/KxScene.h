@@ -165,6 +165,8 @@ public:
 
     // ---- Data
 
+    static constexpr float kCoinRollSeconds = 0.3f;
+
     static inline KxScene* s_pNowScene = nullptr;
     static inline int s_iPrevSceneType = SCENE_NONE;
     static inline int s_iInputUnableCount = 0;

@@ -15,7 +15,6 @@ namespace act = engine::act;
 namespace {
 
 constexpr int kCoinRollTag = 6;
-constexpr float kCoinRollSeconds = 0.3f;
 constexpr float kHopSeconds = 0.05f;
 constexpr engine::Vec2 kHop{0, 2};
 constexpr ui::ButtonLook kCoinPlate{"shop/bg_coin.png", "shop/bg_coin.png", "shop/bg_coin.png"};
