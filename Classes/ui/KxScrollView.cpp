@@ -1,6 +1,7 @@
 #include "Classes/ui/KxScrollView.h"
 
 #include "Classes/ui/KxScrollBar.h"
+#include "engine/render/Renderer.h"
 
 namespace act = engine::act;
 
@@ -73,7 +74,9 @@ void KxScrollView::setContentOffset(engine::Vec2 offset, bool animated) {
 }
 
 void KxScrollView::setContentOffsetInDuration(engine::Vec2 offset, float duration) {
-    const auto glide = [this, from = getContentOffset(), offset](float t) { setContainerPosition(from.lerp(offset, t)); };
+    const auto glide = [this, from = getContentOffset(), offset](float t) {
+        setContainerPosition(from.lerp(offset, t));
+    };
     const auto settle = [this] {
         const engine::Vec2 reached = getContentOffset();
         setContainerPosition({reached.x, std::min(reached.y, Clamp(reached).y)});
