@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "Classes/core/Boosters.h"
 #include "Classes/core/KxScene.h"
 
 class Board;
@@ -77,7 +78,7 @@ public:
     // Children of the scene; null until first used.
     ResultEventLevelPopup* m_pResultEventLevelPopup = nullptr;
     TabLayer* m_pItemTab = nullptr;
-    std::array<TabButton*, 3> m_pItemTabBtn{};
+    std::array<TabButton*, USE_ITEM_COUNT> m_pItemTabBtn{};
     GameUiButton* m_pPauseBtn = nullptr;
     GameUiButton* m_pPauseBtnTop = nullptr;  // stands in for m_pPauseBtn above the pause popup
     SpineHammer* m_pSpineHammer = nullptr;
@@ -94,6 +95,15 @@ public:
     ClearSpinePopup* m_pClearSpinePopup = nullptr;
 
 private:
+    // The layers that are this scene's own; those it shares with other scenes are in eZ_ORDER.
+    enum Layer { kLevelLayer = 1, kControlLayer = 3, kFishLayer = 8, kPauseButtonLayer = 18 };
+
+    template <class T>
+    T* MakeOnce(T*& child, int z) {
+        if (!child) child = add<T>(z, this);
+        return child;
+    }
+
     void AddFish();
     TabButton* CreateItemTabButton(int index, bool hard);
     GameUiButton* CreatePauseButton(bool hard, int z);

@@ -44,6 +44,9 @@ public:
     void ClickNext(engine::Ref* sender) { ClickClose(sender, TUTORIAL_CLOSE_NEXT); }
     void ClickDone(engine::Ref* sender) { ClickClose(sender, TUTORIAL_CLOSE_DONE); }
 
+    bool onTouchBegan(const engine::Touch& touch) override;
+    bool wouldTakeTouch(engine::Vec2 point) const override;
+
     static float GetBtnLanguageFontSize();
 
     bool m_bClosed = true;
@@ -68,9 +71,9 @@ private:
     void PointAtControl();
     void PointAtCell(int cell);
     void StartFinger(engine::Vec2 from, engine::Vec2 to);
-    void SetSpotlightSize(float radius);
+    void SetSpotlight(engine::Vec2 position, float radius);
 
-    bool onTouchBegan(engine::Vec2 point);
+    void UseBooster(engine::Vec2 point);
 
     GameScene* m_pScene;
     engine::Node* m_pStencil = nullptr;

@@ -3,9 +3,8 @@
 
 #include <array>
 
+#include "Classes/core/TableRows.h"
 #include "engine/Engine.h"
-
-struct stBezierData;
 
 class DustSpr : public engine::Sprite {
 public:
@@ -18,6 +17,6 @@ public:
 
 private:
     std::array<const stBezierData*, 4> m_pDust{};
-    engine::BezierPath m_Bezier;
+    stBezierData m_Bezier{};  // the flight under way
     engine::Vec2 m_ptStart;
 };

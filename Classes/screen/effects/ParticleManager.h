@@ -9,9 +9,9 @@
 class ParticleManager {
 public:
     // Reads the file on first use. One that cannot be read is cached as an empty description.
-    const engine::ValueMap& GetPlistData(const std::string& name);
+    const engine::Value& GetPlistData(const std::string& name);
     void AddPlistData(const std::string& name);
 
 private:
-    std::map<std::string, engine::ValueMap> m_mapPlist;
+    std::map<std::string, engine::Value> m_mapPlist;
 };

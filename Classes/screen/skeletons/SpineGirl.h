@@ -14,5 +14,8 @@ public:
     void SetFlipX() { SkeletonView::SetFlipX(true); }
 
     void CompleteListener();
-    void Complete(std::string_view animation);
+    void Complete(const engine::TrackEntry& entry);
+
+private:
+    engine::RefPtr<engine::AnimationMixes> m_pStateData;  // only when mixing
 };

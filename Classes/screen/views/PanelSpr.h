@@ -51,7 +51,7 @@ private:
     engine::Sprite* m_pHandle;
 };
 
-// The chocolate factory, with its ever-turning wheel.
+// The factory, with its ever-turning wheel.
 class FactorySpr : public PanelSpr {
 public:
     explicit FactorySpr(const std::string& image);

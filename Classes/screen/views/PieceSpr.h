@@ -11,6 +11,7 @@ public:
 
     // Changes kind and colour in place. The walker and its goal have other skeletons and need a new view.
     void SetColor(int kind, int color);
+    // The gold that a dolphin carries.
     void ShowDolphinSand(bool show);
     void SetSpineColor(engine::Color tint);
     void ClearTracks();
@@ -77,4 +78,5 @@ private:
     void SetColorSkin(std::string_view prefix);
 
     engine::Sprite* m_pLight = nullptr;
+    bool m_bSand = false;
 };
