@@ -297,6 +297,7 @@ public:
     void SetContinueItemEffect(Board* cell, int kind, int color);
 
     // ---- Boosters and shakes (GameStageBoosters.cpp) ----
+    void UseBooster(int booster, Board* cell);  // an eUSE_ITEM
     void UseHammerItem(Board* cell);
     void UseCrossBombItem(Board* cell);
     void UseLighteningItem(Board* cell);
@@ -307,6 +308,7 @@ public:
 
     // ---- Effects, none of which changes the board (GameStageEffects.cpp) ----
     void ShowEffectDestroy(const char* particleFile, const PT* cell, float scale, float seconds, bool corner);
+    void ShowSmoke(const PT* cell, float scale = 1.f);
     void ShowEffectColorDestroy(const PT* cell, int color);
     void ShowEffectLine(const engine::Vec2& point, int color, int degrees);
     void ShowEffectHorizontal(const PT* cell, int color);

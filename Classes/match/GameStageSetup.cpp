@@ -8,7 +8,6 @@
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/GameScene.h"
-#include "Classes/screen/effects/Particles.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ void GameStage::PlaceItem(Board* cell, int kind, int color, Completion placed) {
     m_pGameScene->UseItemAni(WorldPositionForBoard(&cell->m_pt), DataMgr::GetPieceFileName(kind, color));
     cell->runAfter(kItemFallSeconds, [=, this] {
         KxSound::sPlay(SOUND_BOMB);
-        ShowEffectDestroy(particles::kSmoke, &cell->m_pt, 1.f, s_fEffectDestroyTime, false);
+        ShowSmoke(&cell->m_pt);
         cell->ResetPiece(s_pPieceDef[kind], color, {.zeroCounter = true, .fireCreate = true});
         ChangeState(TURN_WAIT_STABLE);
         placed();

@@ -2,20 +2,17 @@
 
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxSound.h"
-#include "Classes/core/ZOrder.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/screen/Tutorial.h"
 #include "Classes/screen/decor/SplineSprite.h"
 #include "Classes/screen/effects/Particles.h"
 #include "Classes/screen/popups/UseItem.h"
 #include "Classes/ui/AnimatePacker.h"
-#include "Classes/ui/VignetteSprite.h"
 
 namespace {
 
 constexpr const char* kFragmentSheet = "px/break.plist";
 constexpr const char* kAnimationLists[] = {"px/spline.xml", "px/effect.xml"};
-constexpr float kVignetteDelay = 0.1f;
 
 // By set: the x just off screen where a fish starts, and how far below the header's top.
 constexpr engine::Vec2 kFishStarts[] = {{-20, 40}, {340, 60}, {-20, 0}, {340, 20}};
@@ -34,10 +31,7 @@ void GameScene::onEnterFinished() {
     for (const char* file : particles::kAll) GetPlistData(file);
     CreateCoinBtn(false);
     AddFish();
-
-    auto* vignette = VignetteSprite::create(GameConst::s_WinSize.width, GameConst::s_WinSize.height);
-    addChild(vignette, Z_VIGNETTE);
-    vignette->SetStageShadow({}, kVignetteDelay);
+    OpenShadowScene();
     if (KxSound* sound = KxSound::s_pKxSound) sound->PlayBGList(MUSIC_PLAY);
 }
 

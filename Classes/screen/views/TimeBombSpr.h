@@ -14,8 +14,6 @@ public:
 
     void SetTimeBombTime(int moves) override;
     void OnPlayerMove();
-    // Called by a stage that goes before its views do.
-    void ForgetStage() { m_bListed = false; }
 
     using PieceSpr::setPosition;
     void setPosition(engine::Vec2 position) override;
