@@ -3,6 +3,11 @@
 # Adds every folder below `parent` that has a CMakeLists.txt.
 function(corvalinth_add_folders parent)
     file(GLOB lists CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${parent}/*/CMakeLists.txt)
+    # A folder named "support" goes first: the others reuse its precompiled header.
+    set(support ${lists})
+    list(FILTER support INCLUDE REGEX "/support/CMakeLists.txt$")
+    list(PREPEND lists ${support})
+    list(REMOVE_DUPLICATES lists)
     foreach(list IN LISTS lists)
         cmake_path(GET list PARENT_PATH folder)
         add_subdirectory(${folder})

@@ -145,7 +145,7 @@ void GameStage::ShowBreakEffectGate(const PT* cell, int kind) {
 
 void GameStage::ShowShadeEffect(const PT* cell, int layers) {
     if (layers < 1 || layers > kDeepestShade) layers = 1;
-    ShowBreakEffect(cell, (m_bHiddenShade ? BREAK_HIDDEN_SHADE_1 : BREAK_SHADE_1) + layers - 1);
+    ShowBreakEffect(cell, (m_bHiddenShade ? BREAK_HIDDEN_SHADE : BREAK_SHADE) + layers - 1);
 }
 
 void GameStage::ShowGhostEffect(const PT* cell, float seconds) {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "Classes/board/BoardTypes.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/screen/effects/EffectTools.h"
 
@@ -23,7 +22,7 @@ const stBezierData* DrawFlight(int kind, int index) {
     const DataMgr& data = *DataMgr::s_pDataMgr;
     const int row = index + BreakSpr::kFragments * (std::rand() % kPathSets) + 1;
     if (kind == BREAK_GOLD) return data.GetBezierCoinData(row);
-    if (kind >= BREAK_BOTTLE_RED && kind < BREAK_BOTTLE_RED + kColorCount) return data.GetBezierBottleData(row);
+    if (kind >= BREAK_BOTTLE && kind <= BREAK_BOTTLE_LAST) return data.GetBezierBottleData(row);
     return data.GetBezierBreakData(row);
 }
 
@@ -38,7 +37,8 @@ void BreakSpr::StartMove() {
     const stBezierData& row = m_pBezier ? *m_pBezier : kNoFlight;
     const float flight = effects::Seconds(row.flightMs);
     const float fade = effects::Seconds(row.fadeMs);
-    runAction(act::sequence(act::parallel(effects::Flight(row), act::rotateTo(flight, static_cast<float>(row.rotation))),
-                            act::delay(kLingerSeconds), act::removeSelf()));
+    runAction(
+        act::sequence(act::parallel(effects::Flight(row), act::rotateTo(flight, static_cast<float>(row.rotation))),
+                      act::delay(kLingerSeconds), act::removeSelf()));
     runAction(act::sequence(act::delay(flight - fade), act::fadeOut(fade)));
 }
