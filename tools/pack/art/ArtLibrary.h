@@ -1,4 +1,5 @@
-// The definitions that every picture source may use: assets/art/shared/ and the words in assets/text/pictures.xml.
+// The definitions that every picture source may use: assets/art/shared/, the words in assets/text/pictures.xml
+// and the products' goods.
 #pragma once
 
 #include "tools/pack/art/Picture.h"
