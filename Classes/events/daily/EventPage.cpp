@@ -30,7 +30,7 @@ EventPage::EventPage(MapPageView* pager, MapScene* scene)
     setLayoutType(Type::Vertical);
     ui::AddScreenShade(this, kShadeOpacity);
     add<engine::Widget>(0)->setContentSize(GameConst::SIZE_MAP_TOP);
-    auto* titleBar = add<engine::ImageView>(0, "map_title.png", engine::ImageSource::Frame);
+    auto* titleBar = add<engine::ImageView>(0, "map_title.png", engine::ImageSource::Sheet);
     ui::AddText(titleBar, ui::ShortText(TEXT_EVENTS), {160, 28}, ui::TitleStyle(18));
 
     m_pListView = add<engine::ListView>(0, engine::Size{GameConst::s_WinSize.width, m_fListHeight});

@@ -117,6 +117,7 @@ private:
     bool BackOutOfOverlay();
     void QueueCloudResult(std::function<void()> show);
     void AwaitPopup(const engine::Node* popup, ArrivalStep next);
+    void EndWeekDayPopup();
     void LaunchSeasonStar(int index, bool last);
 
     TabLayer* m_pTabLayer = nullptr;

@@ -74,7 +74,7 @@ void MapScene::CheckShowUnLockPopup() {
     }
     if (std::exchange(data.m_iPopup, ARRIVAL_POPUP_NONE) == ARRIVAL_POPUP_WEEKDAY) {
         ShowWeekDayPopup(true);
-        AwaitPopup(m_pWeekDayPopup, &MapScene::CheckSeason);
+        AwaitPopup(m_pWeekDayPopup, &MapScene::EndWeekDayPopup);
     } else {
         ShowBankPopup();
         AwaitPopup(m_pBankPopup, &MapScene::CheckSeason);
@@ -91,7 +91,12 @@ void MapScene::CheckShowDailyRewardPopup() {
 void MapScene::CheckShowWeekDayPopup() {
     if (!EventMgr::s_pEventMgr->IsShowWeekDayPopup()) return CheckShowSeasonIapPopup();
     ShowWeekDayPopup(false);
-    AwaitPopup(m_pWeekDayPopup, &MapScene::CheckShowSeasonIapPopup);
+    AwaitPopup(m_pWeekDayPopup, &MapScene::EndWeekDayPopup);
+}
+
+void MapScene::EndWeekDayPopup() {
+    if (m_pWeekDayPopup->IsIntro()) return CheckSeason();
+    CheckShowSeasonIapPopup();
 }
 
 void MapScene::CheckShowSeasonIapPopup() {
@@ -137,7 +142,8 @@ void MapScene::StartSeasonAtcion(int count) {
 
 void MapScene::LaunchSeasonStar(int index, bool last) {
     const engine::Vec2 centre = GameConst::s_WinCenter;
-    auto* star = engine::create<SpriteTrail>("map/season_star_s.png", this, Z_MAP_SEASON_STAR, centre.x, centre.y, false);
+    auto* star =
+        engine::create<SpriteTrail>("map/season_star_s.png", this, Z_MAP_SEASON_STAR, centre.x, centre.y, false);
     star->setScale(0);
     star->setTag(index);
 
@@ -152,7 +158,8 @@ void MapScene::LaunchSeasonStar(int index, bool last) {
 
 void MapScene::EndStarSpawn(engine::Node* star, bool last) {
     const engine::Vec2 way = HomePage::s_pHomePage->GetSeasonStarPos() - star->position();
-    const engine::ActionPtr flight = SineMoveBy::create(kStarFlightSeconds, kSwayWaves, PathOfStar(star->tag()).sway, way);
+    const engine::ActionPtr flight =
+        SineMoveBy::create(kStarFlightSeconds, kSwayWaves, PathOfStar(star->tag()).sway, way);
     star->runAction(act::sequence(act::parallel(flight, act::scaleTo(kStarFlightSeconds, 1)),
                                   act::call([this] { AddSeasonShowStarCount(); }), act::delay(kStarRestSeconds),
                                   act::call([this, last] { EndStarMove(last); }), act::removeSelf()));
