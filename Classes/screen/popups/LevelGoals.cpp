@@ -1,12 +1,12 @@
 #include "Classes/screen/popups/LevelGoals.h"
 
+#include "Classes/board/GameLevel.h"
 #include "Classes/core/KxDataSaveLoadEncrypt.h"
 #include "Classes/core/formats/Json.h"
 #include "engine/Engine.h"
 
 LevelGoals LevelGoals::GetLevelMission(int level, int stage) {
-    const std::string path =
-        stage == 0 ? engine::format("level/%d.lv", level) : engine::format("level/%d_%d.lv", level, stage);
+    const std::string path = GameLevel::sGetFileName(level, stage);
     LevelGoals goals;
     KxDataSaveLoadEncrypt file;
     if (!file.LoadJson(true, path.c_str())) {
