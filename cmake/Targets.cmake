@@ -23,6 +23,7 @@ function(corvalinth_add_tests name)
     add_executable(test-${name} ${ARGN})
     set_target_properties(test-${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
     target_link_libraries(test-${name} PRIVATE corvalinth_test_support)
+    target_compile_options(test-${name} PRIVATE -fPIC)  # as the library whose precompiled header it reuses
     target_precompile_headers(test-${name} REUSE_FROM corvalinth_test_support)
     gtest_discover_tests(test-${name} TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
                          NO_PRETTY_VALUES PROPERTIES TIMEOUT 600)
