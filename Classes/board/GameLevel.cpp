@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
-#include "Classes/core/KxDataSaveLoadEncrypt.h"
+#include "Classes/core/JsonFile.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/match/Mission.h"
@@ -26,8 +26,9 @@ constexpr int kFallbackColorWeight = 20;
 
 constexpr const char* kModeNames[] = {"hard", "normal", "easy"};
 
-constexpr const char* kSpawnMaskNames[SPAWN_MASK_COUNT] = {"_default", "treasure", "chameleon", "mystery", "cookie", "spiral",
-    "timebomb", "bottle", "dolphin", "key", "axe", "wood"};
+constexpr const char* kSpawnMaskNames[SPAWN_MASK_COUNT] = {"_default", "treasure", "chameleon", "mystery",
+                                                           "cookie",   "spiral",   "timebomb",  "bottle",
+                                                           "dolphin",  "key",      "axe",       "wood"};
 
 // A number that picks one of `count` things; the first where it names none.
 int ReadChoice(const Json& value, int count) {
@@ -35,7 +36,9 @@ int ReadChoice(const Json& value, int count) {
     return choice >= 0 && choice < count ? choice : 0;
 }
 
-int ReadAmount(const Json& value, int most) { return std::clamp(value.int_value(), 0, most); }
+int ReadAmount(const Json& value, int most) {
+    return std::clamp(value.int_value(), 0, most);
+}
 
 }  // namespace
 
@@ -52,8 +55,7 @@ const char* GameLevel::GetLevelModeProbability(int mode) {
 }
 
 bool GameLevel::LoadLevel(const char* path, bool decipher) {
-    KxDataSaveLoadEncrypt reader;
-    const Json file = reader.LoadJson(decipher, path) ? Json::parse(reader.m_strText) : Json();
+    const Json file = ReadJsonFile(path, decipher ? JsonStorage::Enciphered : JsonStorage::Plain).value_or(Json());
     m_iVersion = file["version"].int_value();
     if (m_iVersion < kOldestVersion) {
         m_pStage->m_pGameScene->ChangeShadowScene(SCENE_MAP, 0);
@@ -93,7 +95,9 @@ void GameLevel::LoadStarScore(const Json& file) {
     }
 }
 
-void GameLevel::LoadProbability(const Json& file, int mode) { LoadProbabilityByType(file["prob"], mode); }
+void GameLevel::LoadProbability(const Json& file, int mode) {
+    LoadProbabilityByType(file["prob"], mode);
+}
 
 void GameLevel::LoadProbabilityByType(const Json& prob, int mode) {
     const Json& listed = prob[GetLevelModeProbability(mode)];
@@ -121,9 +125,13 @@ void GameLevel::LoadSpawn(const Json& spawn) {
     }
 }
 
-void GameLevel::LoadMonkeySpawn(const Json& spawn) { MarkCells(spawn["monkey"], &stLevelCell::monkeySpawn); }
+void GameLevel::LoadMonkeySpawn(const Json& spawn) {
+    MarkCells(spawn["monkey"], &stLevelCell::monkeySpawn);
+}
 
-void GameLevel::LoadTreasureGoal(const Json& spawn) { MarkCells(spawn["treasureGoal"], &stLevelCell::treasureExit); }
+void GameLevel::LoadTreasureGoal(const Json& spawn) {
+    MarkCells(spawn["treasureGoal"], &stLevelCell::treasureExit);
+}
 
 void GameLevel::LoadSpawnByType(const Json& spawn, const char* name, std::array<bool, kBoardSize>& lanes) {
     const Json& flags = spawn[name];
