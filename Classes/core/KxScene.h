@@ -212,8 +212,6 @@ public:
     int m_iCoinBtnShowCount = 0;
 
 private:
-    template <class PopupType>
-    PopupType* EnsurePopup(PopupType*& popup, int layer);
     // False when no popup was open to take the key.
     bool PassBackKeyToPopup();
     void RemoveChildren();
@@ -228,3 +226,10 @@ private:
     bool m_bLeaving = false;
     bool m_bBezierCoinStarted = false;
 };
+
+// The scene's popup, which is made and added on first use.
+template <class SceneType, class PopupType>
+PopupType* MakeOnce(SceneType* scene, PopupType*& popup, int layer) {
+    if (!popup) popup = scene->template add<PopupType>(layer, scene);
+    return popup;
+}

@@ -73,31 +73,25 @@ bool KxScene::PassBackKeyToPopup() {
 
 // ---- Openers
 
-template <class PopupType>
-PopupType* KxScene::EnsurePopup(PopupType*& popup, int layer) {
-    if (!popup) popup = add<PopupType>(layer, this);
-    return popup;
-}
-
 void KxScene::ShowQuitPopup() {
-    EnsurePopup(m_pQuitPopup, Z_MESSAGE)->StartShow();
+    MakeOnce(this, m_pQuitPopup, Z_MESSAGE)->StartShow();
 }
 
 void KxScene::ShowMessagePopup(int kind) {
-    EnsurePopup(m_pMessagePopup, Z_MESSAGE)->StartShow(kind);
+    MakeOnce(this, m_pMessagePopup, Z_MESSAGE)->StartShow(kind);
 }
 
 void KxScene::ShowSeasonRewardPopup(bool freeLane, SeasonData* rank, std::function<void()> done) {
-    EnsurePopup(m_pSeasonRewardPopup, Z_REWARD)->StartShow(freeLane, rank, std::move(done));
+    MakeOnce(this, m_pSeasonRewardPopup, Z_REWARD)->StartShow(freeLane, rank, std::move(done));
 }
 
 void KxScene::ShowEventRewardPopup(EventData* event, std::function<void()> done) {
-    EnsurePopup(m_pEventRewardPopup, Z_REWARD)->StartShow(event, std::move(done));
+    MakeOnce(this, m_pEventRewardPopup, Z_REWARD)->StartShow(event, std::move(done));
 }
 
 void KxScene::ShowDailyFreePopup() {
     EventMgr::s_pEventMgr->SaveShowDailyFreePopupTime();
-    EnsurePopup(m_pDailyFreePopup, Z_DAILY_FREE)->StartShow();
+    MakeOnce(this, m_pDailyFreePopup, Z_DAILY_FREE)->StartShow();
 }
 
 void KxScene::ShowShopPopup() {
@@ -109,35 +103,35 @@ void KxScene::ShowShopPopup() {
 }
 
 void KxScene::ShowIapPopup(int product) {
-    EnsurePopup(m_pIapPopup, Z_OFFER)->StartShow(product);
+    MakeOnce(this, m_pIapPopup, Z_OFFER)->StartShow(product);
 }
 
 void KxScene::ShowSeasonIapPopup(int product) {
-    EnsurePopup(m_pSeasonIapPopup, Z_OFFER)->StartShow(product);
+    MakeOnce(this, m_pSeasonIapPopup, Z_OFFER)->StartShow(product);
 }
 
 void KxScene::ShowItemBuyPopup(int booster) {
-    EnsurePopup(m_pItemBuyPopup, Z_OFFER)->StartShow(booster);
+    MakeOnce(this, m_pItemBuyPopup, Z_OFFER)->StartShow(booster);
 }
 
 void KxScene::ShowFreeBoostersPopup(std::function<void()> done) {
-    EnsurePopup(m_pFreeBoostersPopup, Z_OFFER)->StartShow(std::move(done));
+    MakeOnce(this, m_pFreeBoostersPopup, Z_OFFER)->StartShow(std::move(done));
 }
 
 void KxScene::ShowDailyRewardPopup() {
-    EnsurePopup(m_pDailyRewardPopup, Z_POPUP)->StartShow();
+    MakeOnce(this, m_pDailyRewardPopup, Z_POPUP)->StartShow();
 }
 
 void KxScene::ShowWeekDayPopup(bool chain) {
-    EnsurePopup(m_pWeekDayPopup, Z_POPUP)->StartShow(chain);
+    MakeOnce(this, m_pWeekDayPopup, Z_POPUP)->StartShow(chain);
 }
 
 void KxScene::ShowBankPopup() {
-    EnsurePopup(m_pBankPopup, Z_POPUP)->StartShow();
+    MakeOnce(this, m_pBankPopup, Z_POPUP)->StartShow();
 }
 
 void KxScene::ShowReadyPopup(int level) {
-    EnsurePopup(m_pReadyPopup, Z_POPUP)->StartShow(level);
+    MakeOnce(this, m_pReadyPopup, Z_POPUP)->StartShow(level);
 
     const DataMgr& data = *DataMgr::s_pDataMgr;
     const bool offeredInThisScene = m_pFreeBoostersPopup != nullptr;
@@ -181,8 +175,8 @@ void KxScene::ShowSeasonErrorMessage(bool needsPremium) {
 
     if (std::exchange(m_bSeasonError, true)) return;
     if (!m_pSeasonErrorLabel) {
-        m_pSeasonErrorLabel =
-            ui::AddText(this, "", {}, {.size = 14, .color = GameConst::COLOR_CONTENT, .edge = ui::Edge::ByFont}, Z_OFFER);
+        m_pSeasonErrorLabel = ui::AddText(
+            this, "", {}, {.size = 14, .color = GameConst::COLOR_CONTENT, .edge = ui::Edge::ByFont}, Z_OFFER);
         m_pSeasonErrorLabel->setMaxWidth(GameConst::s_WinSize.width);
     }
     engine::Label& label = *m_pSeasonErrorLabel;

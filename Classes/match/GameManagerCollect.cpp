@@ -10,6 +10,7 @@
 #include "Classes/match/Mission.h"
 #include "Classes/match/StageMission.h"
 #include "Classes/screen/GameScene.h"
+#include "Classes/screen/effects/EffectTools.h"
 #include "Classes/screen/effects/Particles.h"
 #include "Classes/screen/skeletons/SpineMgr.h"
 
@@ -142,12 +143,9 @@ void GameManager::ShowDolphinBubble(engine::Vec2 position) {
 }
 
 void GameManager::ShowSplash(const char* particleFile, engine::Vec2 position) {
-    engine::ParticleSystem* splash = m_pGameScene->StartParticle(particleFile);
-    if (!splash) return;
-    splash->setPosition(position);
-    splash->setScale(kSplashScale);
-    addChild(splash, LEVEL_DEPTH_EFFECTS);
-    splash->runAction(act::sequence(act::delay(kSplashSeconds), act::removeSelf()));
+    effects::ShowBurst(
+        this, position,
+        {.file = particleFile, .seconds = kSplashSeconds, .scale = kSplashScale, .z = LEVEL_DEPTH_EFFECTS});
 }
 
 void GameManager::AddMissionCount(int kind, int count) {

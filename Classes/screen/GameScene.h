@@ -98,12 +98,6 @@ private:
     // The layers that are this scene's own; those it shares with other scenes are in eZ_ORDER.
     enum Layer { kLevelLayer = 1, kControlLayer = 3, kFishLayer = 8, kPauseButtonLayer = 18 };
 
-    template <class T>
-    T* MakeOnce(T*& child, int z) {
-        if (!child) child = add<T>(z, this);
-        return child;
-    }
-
     void AddFish();
     TabButton* CreateItemTabButton(int index, bool hard);
     GameUiButton* CreatePauseButton(bool hard, int z);

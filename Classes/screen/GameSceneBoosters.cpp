@@ -98,7 +98,7 @@ void GameScene::ClickTab(int index, bool selected) {
 }
 
 void GameScene::ShowUseItem(GameStage*, Board* cell, int index) {
-    MakeOnce(m_pUseItem, Z_OFFER)->OpenUseItem(cell, index);
+    MakeOnce(this, m_pUseItem, Z_OFFER)->OpenUseItem(cell, index);
 }
 
 void GameScene::ExecuteUseItem(int index, Board* cell) {

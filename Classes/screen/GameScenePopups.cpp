@@ -92,7 +92,7 @@ void GameScene::PauseIfAllowed() {
 void GameScene::ShowPausePopup() {
     if (!GameManager::s_pGM) return;
     GameManager::s_pGM->SetPlayState(PLAY_PAUSED);
-    MakeOnce(m_pPausePopup, Z_PAUSE)->StartShow();
+    MakeOnce(this, m_pPausePopup, Z_PAUSE)->StartShow();
     m_pPauseBtn->setVisible(false);
     m_pPauseBtnTop->setVisible(true);
 }
@@ -125,13 +125,13 @@ engine::Vec2 GameScene::GetRewardPos(int kind) {
 }
 
 bool GameScene::ShowTutorial() {
-    return MakeOnce(m_pTutorial, Z_POPUP)->OpenTutorial();
+    return MakeOnce(this, m_pTutorial, Z_POPUP)->OpenTutorial();
 }
 
 void GameScene::ShowMissionPopup() {
     if (!GameManager::s_pGM) return;
     ShowBgBlack(true, true);
-    MakeOnce(m_pMissionPopup, Z_OFFER)->OpenReady(GameManager::s_pGM->m_pMission);
+    MakeOnce(this, m_pMissionPopup, Z_OFFER)->OpenReady(GameManager::s_pGM->m_pMission);
 }
 
 void GameScene::HideMissionPopup() {
@@ -145,7 +145,7 @@ void GameScene::HideMissionPopup() {
 
 void GameScene::ShowClearSpinePopup() {
     KxSound::sPlay(SOUND_CLEAR);
-    MakeOnce(m_pClearSpinePopup, Z_POPUP)->OpenClearSpinePopup();
+    MakeOnce(this, m_pClearSpinePopup, Z_POPUP)->OpenClearSpinePopup();
 }
 
 void GameScene::HideClearSpinePopup() {
@@ -157,31 +157,31 @@ void GameScene::HideClearSpinePopup() {
 }
 
 void GameScene::ShowSaveBankPopup(int coins) {
-    MakeOnce(m_pSaveBankPopup, Z_POPUP)->StartShow(coins);
+    MakeOnce(this, m_pSaveBankPopup, Z_POPUP)->StartShow(coins);
 }
 
 void GameScene::ShowResultPopup() {
     if (IsEventLevel()) {
         ShowResultEventLevelPopup();
     } else {
-        MakeOnce(m_pResultPopup, Z_POPUP)->StartShow();
+        MakeOnce(this, m_pResultPopup, Z_POPUP)->StartShow();
     }
 }
 
 void GameScene::ShowResultEventLevelPopup() {
-    MakeOnce(m_pResultEventLevelPopup, Z_POPUP)->StartShow();
+    MakeOnce(this, m_pResultEventLevelPopup, Z_POPUP)->StartShow();
 }
 
 void GameScene::ShowResultRewardPopup(std::function<void()> done) {
-    MakeOnce(m_pResultRewardPopup, Z_DAILY_FREE)->StartShow(std::move(done));
+    MakeOnce(this, m_pResultRewardPopup, Z_DAILY_FREE)->StartShow(std::move(done));
 }
 
 void GameScene::ShowRatePopup() {
-    MakeOnce(m_pRatePopup, Z_OFFER)->StartShow();
+    MakeOnce(this, m_pRatePopup, Z_OFFER)->StartShow();
 }
 
 void GameScene::ShowContinuePopup(int failReason) {
-    MakeOnce(m_pContinuePopup, Z_POPUP)->StartShow(failReason);
+    MakeOnce(this, m_pContinuePopup, Z_POPUP)->StartShow(failReason);
 }
 
 void GameScene::ShowFailPopup() {
@@ -191,6 +191,6 @@ void GameScene::ShowFailPopup() {
         ReadyEventLevelPopup::s_bShowHardPopup = true;
         ChangeShadowScene(SCENE_MAP, 0);
     } else {
-        MakeOnce(m_pFailPopup, Z_POPUP)->StartShow(data.m_iPlayLevel);
+        MakeOnce(this, m_pFailPopup, Z_POPUP)->StartShow(data.m_iPlayLevel);
     }
 }

@@ -22,12 +22,6 @@
 namespace {
 
 template <class PopupType>
-PopupType* MakeOnce(MapScene* scene, PopupType*& popup, int layer) {
-    if (!popup) popup = scene->add<PopupType>(layer, scene);
-    return popup;
-}
-
-template <class PopupType>
 bool CloseIfShown(PopupType* popup) {
     if (!MapScene::sIsShown(popup)) return false;
     popup->ClickClose(nullptr);
