@@ -9,6 +9,8 @@ namespace engine {
 class Node;
 
 inline constexpr int kNoTag = -1;
+// Sixty frames of 1/60 s make a second although their sum in floating point may fall just short of it.
+inline constexpr double kTimeTolerance = 1e-5;
 
 class Action : public Ref {
 public:

@@ -21,8 +21,8 @@ public:
 
 protected:
     void onStart() override;
-    // Where the path is at t, relative to the start.
-    virtual Vec2 offsetAt(float t) const = 0;
+    virtual Vec2 positionAt(float t) const = 0;
+    // Where the node started, carried along by the moves that others made since.
     Vec2 startPosition() const { return start_; }
 
 private:
@@ -37,11 +37,11 @@ public:
 
 protected:
     void onStart() override;
-    Vec2 offsetAt(float t) const override { return delta_ * t; }
+    Vec2 positionAt(float t) const override;
 
 private:
     Vec2 destination_;
-    Vec2 delta_;
+    Vec2 origin_;
 };
 
 namespace act {

@@ -100,6 +100,11 @@ constexpr Color operator*(Color p, Color q) {
     return {times(p.r, q.r), times(p.g, q.g), times(p.b, q.b), times(p.a, q.a)};
 }
 
+constexpr Color blend(Color from, Color to, float t) {
+    auto mix = [t](int m, int n) { return static_cast<std::uint8_t>(std::clamp(m + (n - m) * t, 0.f, 255.f)); };
+    return {mix(from.r, to.r), mix(from.g, to.g), mix(from.b, to.b), mix(from.a, to.a)};
+}
+
 // Maps (x, y) to (a x + c y + tx, b x + d y + ty).
 struct Transform {
     float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

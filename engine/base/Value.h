@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Geometry.h"
+
 namespace engine {
 
 class Value {
@@ -27,6 +29,8 @@ public:
     bool empty() const { return items_.empty(); }
     float number(float fallback = 0) const { return kind_ == Kind::Number ? static_cast<float>(number_) : fallback; }
     const std::string& text() const { return text_; }
+    // A text of the form "rrggbbaa".
+    Color color(Color fallback = kWhite) const;
 
     // The entries of a list or dictionary in the document's order; an entry of a dictionary has a key.
     const std::vector<Value>& items() const { return items_; }

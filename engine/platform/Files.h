@@ -18,8 +18,9 @@ public:
     // Empty when there is no such file.
     std::string fullPath(const std::string& name) const;
     bool exists(const std::string& name) const { return !fullPath(name).empty(); }
-    // The whole file. A package file that is not there is reported as missing: ask exists() for an optional one.
-    std::optional<std::string> read(const std::string& name) const;
+    // The file, or its first `limit` bytes. A package file that is not there is reported as missing: ask exists()
+    // for an optional one.
+    std::optional<std::string> read(const std::string& name, std::size_t limit = std::string::npos) const;
 
     // "px/map.png" for ("map.png", "px/map.plist").
     static std::string besideFile(const std::string& name, const std::string& file);

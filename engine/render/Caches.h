@@ -34,7 +34,7 @@ public:
     SpriteFrame* find(const std::string& name) const;
     const Frames& loadedFrames() const { return frames_; }
     void purgeUnused();
-    void clear() { frames_.clear(); }
+    void clear();
 
 private:
     const std::vector<RefPtr<SpriteFrame>>& framesOfSheet(const std::string& file);

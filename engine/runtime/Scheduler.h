@@ -20,10 +20,12 @@ public:
 
     void step(float realSeconds);
     void runQueued();
-    void dropQueued();
+    void dropQueued() { takeQueued(); }
 
 private:
     friend class Node;
+
+    std::vector<std::function<void()>> takeQueued();
 
     float timeScale_ = 1;
     RunList<Action, &Action::slot_> actions_;

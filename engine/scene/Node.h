@@ -176,6 +176,8 @@ public:
     // ---- Drawing
 
     void visit(Renderer& renderer, const Transform& parentToWorld, Color inherited = kWhite);
+    // A culled node is not drawn, and is otherwise as visible as before.
+    void setCulled(bool culled) { culled_ = culled; }
 
 protected:
     // Draws the node itself; `color` is its displayed tint and opacity.
@@ -202,7 +204,8 @@ private:
     };
 
     void insertChild(RefPtr<Node> child);
-    void forEachChild(void (Node::*call)());
+    template <class Call>
+    void forEachChild(Call call);
     void unscheduleAll();
 
     Node* parent_ = nullptr;
@@ -221,6 +224,7 @@ private:
     int updateSlot_ = kNoSlot;
     Color color_;
     bool visible_ = true;
+    bool culled_ = false;
     bool running_ = false;
     bool entered_ = false;
     bool cascadeOpacity_ = false;

@@ -39,6 +39,7 @@ protected:
     void draw(Renderer& renderer, const Transform& toWorld, Color color) override;
     // Draws the part `source` of the picture (units from its bottom left) over `area`.
     void drawPart(Renderer& renderer, const Transform& toWorld, Color color, const Rect& area, const Rect& source);
+    void drawLeftPart(Renderer& renderer, const Transform& toWorld, Color color, float share);
     Size imageSize() const { return rect_.size(); }
 
 private:

@@ -53,6 +53,7 @@ private:
 
     void changed();
     const Layout& layout() const;
+    bool fits(const Layout& layout) const;
     TextBlock blockAt(float fontSize) const;
     static Image imageOf(const TextBlock& block, float pixelsPerUnit);
 

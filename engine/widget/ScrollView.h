@@ -87,6 +87,7 @@ private:
         float position;
     };
 
+    void resizeInner(Size size, float hiddenAbove);
     void setOffset(float offset);
     float overshoot() const { return offset() - std::clamp(offset(), minOffset(), 0.f); }
     float releaseVelocity() const;

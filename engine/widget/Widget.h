@@ -95,6 +95,9 @@ public:
     // Lays out before the next frame is drawn, or at once.
     void requestLayout();
     void layoutNow();
+    void layoutIfRequested() {
+        if (layoutRequested_) layoutNow();
+    }
     static void layoutRequested();
 
 protected:
