@@ -37,7 +37,8 @@ SpriteFrame* TextureCache::loadFrame(const std::string& file) {
 // A texture without pixels is a name and a size, so the entries stay and the files are not opened again.
 void TextureCache::purgeUnused() {
     for (const auto& [file, frame] : pictures_) {
-        if (frame && frame->referenceCount() == 1) frame->texture->residence.reset();
+        if (frame && frame->referenceCount() == 1 && frame->texture->referenceCount() == 1)
+            frame->texture->residence.reset();
     }
 }
 
@@ -75,7 +76,7 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
 }
 
 void SpriteFrameCache::purgeUnused() {
-    constexpr int kOwnReferences = 2;  // the sheet's and the name's
+    static constexpr int kOwnReferences = 2;  // the sheet's and the name's
     std::erase_if(frames_, [](const auto& entry) { return entry.second->referenceCount() <= kOwnReferences; });
 }
 
