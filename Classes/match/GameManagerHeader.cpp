@@ -22,7 +22,7 @@ namespace {
 
 constexpr float kTopBarHeight = 113.f;
 constexpr float kBottomBarHeight = 48.f;
-constexpr engine::Size kDigitCell{36, 46};
+constexpr engine::Size kDigitCell{18, 23};  // 36 by 46 pixels
 constexpr float kLevelFontSize = 12.f;
 constexpr float kLevelLabelWidth = 95.f;
 
