@@ -25,7 +25,9 @@ void Action::step(float seconds) {
     update(done_ ? 1.f : static_cast<float>(elapsed_ / duration_));
 }
 
-void PathAction::onStart() { start_ = previous_ = target()->position(); }
+void PathAction::onStart() {
+    start_ = previous_ = target()->position();
+}
 
 void PathAction::update(float t) {
     start_ += target()->position() - previous_;

@@ -19,6 +19,7 @@ public:
     float duration() const { return duration_; }
     float elapsed() const { return static_cast<float>(elapsed_); }
     bool isDone() const { return done_; }
+    virtual bool isEndless() const { return false; }
     // Null unless the action is running.
     Node* target() const { return target_; }
     int tag() const { return tag_; }

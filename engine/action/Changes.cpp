@@ -5,7 +5,9 @@
 namespace engine::act {
 namespace {
 
-float lerp(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
+float lerp(float from, float to, float t) {
+    return t == 1 ? to : from + (to - from) * t;
+}
 
 // Reads a value when it starts, and hands it to `apply` with every step.
 template <class Read, class Apply>
@@ -96,7 +98,9 @@ ActionPtr flip(void (Sprite::*setter)(bool), bool flipped) {
 
 }  // namespace
 
-ActionPtr moveTo(float seconds, Vec2 destination) { return makeRef<MoveTo>(seconds, destination); }
+ActionPtr moveTo(float seconds, Vec2 destination) {
+    return makeRef<MoveTo>(seconds, destination);
+}
 
 ActionPtr moveBy(float seconds, Vec2 offset) {
     return move(seconds, [=](Vec2 origin, float t) { return origin + offset * t; });
@@ -130,7 +134,9 @@ ActionPtr splineBy(float seconds, std::vector<Vec2> points, float tension) {
     });
 }
 
-ActionPtr scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
+ActionPtr scaleTo(float seconds, float scale) {
+    return scaleTo(seconds, scale, scale);
+}
 
 ActionPtr scaleTo(float seconds, float scaleX, float scaleY) {
     return change(seconds, readScale, [=](Node& node, Vec2 from, float t) {
@@ -152,7 +158,8 @@ ActionPtr rotateTo(float seconds, float degrees) {
 }
 
 ActionPtr rotateBy(float seconds, float degrees) {
-    return change(seconds, readRotation, [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
+    return change(seconds, readRotation,
+                  [=](Node& node, float from, float t) { node.setRotation(from + degrees * t); });
 }
 
 ActionPtr fadeTo(float seconds, int opacity) {
@@ -161,9 +168,13 @@ ActionPtr fadeTo(float seconds, int opacity) {
         [=](Node& node, float from, float t) { node.setOpacity(static_cast<int>(lerp(from, opacity, t))); });
 }
 
-ActionPtr fadeIn(float seconds) { return fadeTo(seconds, 255); }
+ActionPtr fadeIn(float seconds) {
+    return fadeTo(seconds, 255);
+}
 
-ActionPtr fadeOut(float seconds) { return fadeTo(seconds, 0); }
+ActionPtr fadeOut(float seconds) {
+    return fadeTo(seconds, 0);
+}
 
 ActionPtr tintTo(float seconds, Color color) {
     return change(
@@ -176,7 +187,8 @@ ActionPtr progressTo(float seconds, float percent) {
         const auto* bar = dynamic_cast<Progress*>(&node);
         return bar ? bar->percent() : 0.f;
     };
-    return change(seconds, readPercent, [=](Node& node, float from, float t) { setPercent(node, lerp(from, percent, t)); });
+    return change(seconds, readPercent,
+                  [=](Node& node, float from, float t) { setPercent(node, lerp(from, percent, t)); });
 }
 
 ActionPtr progressFromTo(float seconds, float fromPercent, float toPercent) {
@@ -224,8 +236,12 @@ ActionPtr removeSelf() {
     return instant([](Node& node) { node.removeFromParent(); });
 }
 
-ActionPtr flipX(bool flipped) { return flip(&Sprite::setFlippedX, flipped); }
+ActionPtr flipX(bool flipped) {
+    return flip(&Sprite::setFlippedX, flipped);
+}
 
-ActionPtr flipY(bool flipped) { return flip(&Sprite::setFlippedY, flipped); }
+ActionPtr flipY(bool flipped) {
+    return flip(&Sprite::setFlippedY, flipped);
+}
 
 }  // namespace engine::act

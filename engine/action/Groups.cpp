@@ -91,6 +91,7 @@ public:
         }
     }
     void update(float) override {}
+    bool isEndless() const override { return true; }
 
 private:
     void onStart() override { time_ = 0; }
@@ -141,9 +142,13 @@ float bounceOutCurve(float t) {
 
 }  // namespace
 
-ActionPtr sequence(std::vector<ActionPtr> actions) { return makeRef<Sequence>(std::move(actions), 1); }
+ActionPtr sequence(std::vector<ActionPtr> actions) {
+    return makeRef<Sequence>(std::move(actions), 1);
+}
 
-ActionPtr parallel(std::vector<ActionPtr> actions) { return makeRef<Parallel>(std::move(actions)); }
+ActionPtr parallel(std::vector<ActionPtr> actions) {
+    return makeRef<Parallel>(std::move(actions));
+}
 
 ActionPtr repeat(ActionPtr action, int times) {
     return makeRef<Sequence>(std::vector{std::move(action)}, std::max(times, 0));
@@ -154,13 +159,17 @@ ActionPtr forever(ActionPtr action) {
     return makeRef<Forever>(std::move(action));
 }
 
-ActionPtr backIn(ActionPtr action) { return eased(std::move(action), backInCurve); }
+ActionPtr backIn(ActionPtr action) {
+    return eased(std::move(action), backInCurve);
+}
 
 ActionPtr backOut(ActionPtr action) {
     return eased(std::move(action), [](float t) { return 1 - backInCurve(1 - t); });
 }
 
-ActionPtr bounceOut(ActionPtr action) { return eased(std::move(action), bounceOutCurve); }
+ActionPtr bounceOut(ActionPtr action) {
+    return eased(std::move(action), bounceOutCurve);
+}
 
 ActionPtr sineIn(ActionPtr action) {
     return eased(std::move(action), [](float t) { return 1 - std::cos(t * kPi / 2); });
@@ -178,6 +187,8 @@ ActionPtr easeIn(ActionPtr action, float rate) {
     return eased(std::move(action), [rate](float t) { return std::pow(std::max(t, 0.f), rate); });
 }
 
-ActionPtr easeOut(ActionPtr action, float rate) { return easeIn(std::move(action), 1 / rate); }
+ActionPtr easeOut(ActionPtr action, float rate) {
+    return easeIn(std::move(action), 1 / rate);
+}
 
 }  // namespace engine::act

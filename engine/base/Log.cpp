@@ -45,11 +45,17 @@ void log(const char* pattern, ...) {
     va_end(arguments);
 }
 
-void setLogEnabled(bool enabled) { logEnabled = enabled; }
+void setLogEnabled(bool enabled) {
+    logEnabled = enabled;
+}
 
-void reportMissing(const std::string& name) { report(missing, "missing", name); }
+void reportMissing(const std::string& name) {
+    report(missing, "missing", name);
+}
 
-void reportOverflowing(const std::string& text) { report(overflowing, "does not fit", text); }
+void reportOverflowing(const std::string& text) {
+    report(overflowing, "does not fit", text);
+}
 
 std::set<std::string> missingNames() {
     const std::lock_guard lock(reportMutex);

@@ -128,7 +128,9 @@ private:
 
 }  // namespace
 
-Value Value::parseJson(std::string_view text) { return JsonReader(text).value().value_or(Value()); }
+Value Value::parseJson(std::string_view text) {
+    return JsonReader(text).value().value_or(Value());
+}
 
 Value Value::parsePropertyList(std::string_view text) {
     PropertyListReader reader;
@@ -147,7 +149,9 @@ const Value& Value::operator[](std::string_view key) const {
     return kNull;
 }
 
-const Value& Value::at(std::size_t index) const { return index < items_.size() ? items_[index] : kNull; }
+const Value& Value::at(std::size_t index) const {
+    return index < items_.size() ? items_[index] : kNull;
+}
 
 void Value::append(Value value, std::string key) {
     value.key_ = std::move(key);

@@ -32,11 +32,23 @@ struct Particle {
 
 struct ParticleSystem::Emitter {
     explicit Emitter(const Value& d)
-        : life(d, "life", 1), x(d, "x"), y(d, "y"), radius(d, "radius"), angle(d, "angle"), speed(d, "speed"),
-          startSize(d, "startSize", 8), endSize(d, "endSize", -1), rotation(d, "rotation"), spin(d, "spin"),
-          gravity(d["gravityX"].number(), d["gravityY"].number()), count(d["count"].number(1)),
-          drag(d["drag"].number()), fadeIn(d["fadeIn"].number()), startColor(d["startColor"].color()),
-          endColor(d["endColor"].color(startColor)), alignToMotion(d["alignToMotion"].number() != 0),
+        : life(d, "life", 1),
+          x(d, "x"),
+          y(d, "y"),
+          radius(d, "radius"),
+          angle(d, "angle"),
+          speed(d, "speed"),
+          startSize(d, "startSize", 8),
+          endSize(d, "endSize", -1),
+          rotation(d, "rotation"),
+          spin(d, "spin"),
+          gravity(d["gravityX"].number(), d["gravityY"].number()),
+          count(d["count"].number(1)),
+          drag(d["drag"].number()),
+          fadeIn(d["fadeIn"].number()),
+          startColor(d["startColor"].color()),
+          endColor(d["endColor"].color(startColor)),
+          alignToMotion(d["alignToMotion"].number() != 0),
           additive(d["additive"].number() != 0) {
         for (const Value& color : d["colors"].items()) tints.push_back(color.color());
     }
@@ -112,7 +124,9 @@ void ParticleSystem::restart() {
     emitter_->emitted = 0;
 }
 
-void ParticleSystem::stopEmitting() { stoppedAt_ = std::min(elapsed_, stoppedAt_.value_or(elapsed_)); }
+void ParticleSystem::stopEmitting() {
+    stoppedAt_ = std::min(elapsed_, stoppedAt_.value_or(elapsed_));
+}
 
 void ParticleSystem::onEnter() {
     Node::onEnter();

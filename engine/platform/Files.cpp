@@ -13,7 +13,9 @@ bool isFile(const std::string& path) {
     return std::filesystem::is_regular_file(path, ignored);
 }
 
-std::string asFolder(const std::string& path) { return (std::filesystem::absolute(path) / "").lexically_normal(); }
+std::string asFolder(const std::string& path) {
+    return (std::filesystem::absolute(path) / "").lexically_normal();
+}
 
 }  // namespace
 

@@ -13,14 +13,33 @@ struct LocalePrefix {
 
 // In lower case, and the more particular first.
 constexpr LocalePrefix kLocales[] = {
-    {"zh_tw", Language::ChineseTraditional}, {"zh_hant", Language::ChineseTraditional},
-    {"zh", Language::ChineseSimplified}, {"fr", Language::French}, {"it", Language::Italian},
-    {"de", Language::German}, {"es", Language::Spanish}, {"nl", Language::Dutch}, {"ru", Language::Russian},
-    {"ko", Language::Korean}, {"ja", Language::Japanese}, {"hu", Language::Hungarian}, {"pt", Language::Portuguese},
-    {"ar", Language::Arabic}, {"nb", Language::Norwegian}, {"pl", Language::Polish}, {"tr", Language::Turkish},
-    {"uk", Language::Ukrainian}, {"ro", Language::Romanian}, {"bg", Language::Bulgarian},
-    {"be", Language::Belarusian}, {"id", Language::Indonesian}, {"in", Language::Indonesian}, {"th", Language::Thai},
-    {"ms", Language::Malay}, {"vi", Language::Vietnamese}, {"hi", Language::Hindi},
+    {"zh_tw", Language::ChineseTraditional},
+    {"zh_hant", Language::ChineseTraditional},
+    {"zh", Language::ChineseSimplified},
+    {"fr", Language::French},
+    {"it", Language::Italian},
+    {"de", Language::German},
+    {"es", Language::Spanish},
+    {"nl", Language::Dutch},
+    {"ru", Language::Russian},
+    {"ko", Language::Korean},
+    {"ja", Language::Japanese},
+    {"hu", Language::Hungarian},
+    {"pt", Language::Portuguese},
+    {"ar", Language::Arabic},
+    {"nb", Language::Norwegian},
+    {"pl", Language::Polish},
+    {"tr", Language::Turkish},
+    {"uk", Language::Ukrainian},
+    {"ro", Language::Romanian},
+    {"bg", Language::Bulgarian},
+    {"be", Language::Belarusian},
+    {"id", Language::Indonesian},
+    {"in", Language::Indonesian},
+    {"th", Language::Thai},
+    {"ms", Language::Malay},
+    {"vi", Language::Vietnamese},
+    {"hi", Language::Hindi},
 };
 
 }  // namespace
@@ -35,7 +54,9 @@ Language languageOfLocale(std::string_view locale) {
     return Language::English;
 }
 
-std::int64_t SystemClock::now() const { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); }
+std::int64_t SystemClock::now() const {
+    return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+}
 
 double SystemClock::steadySeconds() const {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

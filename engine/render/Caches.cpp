@@ -12,6 +12,8 @@ namespace {
 
 // Enough for the size of any picture that the packer writes.
 constexpr std::size_t kImageHeaderBytes = 4096;
+// A loaded frame is held by its sheet and under its name.
+constexpr int kOwnReferences = 2;
 
 }  // namespace
 
@@ -76,7 +78,6 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
 }
 
 void SpriteFrameCache::purgeUnused() {
-    static constexpr int kOwnReferences = 2;  // the sheet's and the name's
     std::erase_if(frames_, [](const auto& entry) { return entry.second->referenceCount() <= kOwnReferences; });
 }
 

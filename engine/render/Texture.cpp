@@ -43,6 +43,10 @@ void Texture::setRepeat(bool repeat) {
     if (std::exchange(repeat_, repeat) != repeat) residence.reset();
 }
 
-Bitmap Texture::decode() const { return file_.empty() ? bitmap_ : decodeImage(files().read(file_).value_or("")); }
+Bitmap Texture::decode() const {
+    if (file_.empty()) return bitmap_;
+    const std::string sharper = std::string(file_).insert(std::min(file_.rfind('.'), file_.size()), "@2x");
+    return decodeImage(files().read(files().exists(sharper) ? sharper : file_).value_or(""));
+}
 
 }  // namespace engine

@@ -38,6 +38,7 @@ public:
     void setRepeat(bool repeat);
     bool repeats() const { return repeat_; }
 
+    // A twin with twice the pixels, such as "logo@2x.png" beside "logo.png", is decoded in the file's place.
     Bitmap decode() const;
     std::unique_ptr<Residence> residence;
 

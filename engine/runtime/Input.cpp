@@ -23,8 +23,12 @@ std::vector<RefPtr<Node>> listeners(Filter wanted) {
     return found;
 }
 
-bool takesTouches(const Node& node) { return node.isRunning() && node.listensToTouches(); }
-bool takesKeys(const Node& node) { return node.isRunning() && node.listensToKeys(); }
+bool takesTouches(const Node& node) {
+    return node.isRunning() && node.listensToTouches();
+}
+bool takesKeys(const Node& node) {
+    return node.isRunning() && node.listensToKeys();
+}
 
 }  // namespace
 
@@ -51,9 +55,13 @@ void Input::touchEnded(Vec2 point) {
     deliver(std::exchange(takers_, {}), enabled_ ? &Node::onTouchEnded : &Node::onTouchCancelled);
 }
 
-void Input::touchCancelled() { deliver(std::exchange(takers_, {}), &Node::onTouchCancelled); }
+void Input::touchCancelled() {
+    deliver(std::exchange(takers_, {}), &Node::onTouchCancelled);
+}
 
-void Input::moveTo(Vec2 point) { touch_.previous = std::exchange(touch_.location, point); }
+void Input::moveTo(Vec2 point) {
+    touch_.previous = std::exchange(touch_.location, point);
+}
 
 void Input::deliver(std::vector<RefPtr<Node>> takers, void (Node::*handler)(const Touch&)) {
     for (const RefPtr<Node>& node : takers) {
@@ -61,9 +69,13 @@ void Input::deliver(std::vector<RefPtr<Node>> takers, void (Node::*handler)(cons
     }
 }
 
-void Input::keyPressed(int keyCode) { sendKey(keyCode, &Node::onKeyPressed); }
+void Input::keyPressed(int keyCode) {
+    sendKey(keyCode, &Node::onKeyPressed);
+}
 
-void Input::keyReleased(int keyCode) { sendKey(keyCode, &Node::onKeyReleased); }
+void Input::keyReleased(int keyCode) {
+    sendKey(keyCode, &Node::onKeyReleased);
+}
 
 void Input::sendKey(int keyCode, void (Node::*handler)(int)) {
     if (!enabled_) return;

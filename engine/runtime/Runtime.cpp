@@ -12,7 +12,9 @@ constexpr int kReleaseReasonEnd = 1;
 
 }  // namespace
 
-float randomBetween(float low, float high) { return runtime().random.between(low, high); }
+float randomBetween(float low, float high) {
+    return runtime().random.between(low, high);
+}
 
 void View::setDesignResolution(Size design, ResolutionPolicy policy) {
     scale_ = {pixels_.width / design.width, pixels_.height / design.height};
@@ -79,7 +81,9 @@ void Runtime::rendererRecreated() {
     input.dispatchEvent(kEventRendererRecreated);
 }
 
-void Runtime::startAnimation() { resuming_ = !std::exchange(animating_, true); }
+void Runtime::startAnimation() {
+    resuming_ = !std::exchange(animating_, true);
+}
 
 void Runtime::purgeCachedData() {
     spriteFrames.purgeUnused();

@@ -90,7 +90,9 @@ bool Node::containsWorldPoint(Vec2 world) const {
     return size.width > 0 && size.height > 0 && Rect{{}, size}.contains(toLocal(world));
 }
 
-bool Node::isVisibleWithAncestors() const { return visible_ && (!parent_ || parent_->isVisibleWithAncestors()); }
+bool Node::isVisibleWithAncestors() const {
+    return visible_ && (!parent_ || parent_->isVisibleWithAncestors());
+}
 
 Color Node::displayedColor() const {
     return parent_ ? color_ * parent_->colorForChildren(parent_->displayedColor()) : color_;
@@ -147,7 +149,9 @@ Action* Node::actionByTag(int tag) const {
     return found == actions_.end() ? nullptr : found->get();
 }
 
-void Node::scheduleUpdate() { scheduler().updates_.add(this); }
+void Node::scheduleUpdate() {
+    scheduler().updates_.add(this);
+}
 
 void Node::unscheduleUpdate() {
     if (updateSlot_ != kNoSlot) scheduler().updates_.remove(this);
@@ -249,6 +253,8 @@ void Node::drawTree(Renderer& renderer, const Transform& toWorld, Color color) {
     for (; child != children_.end(); ++child) (*child)->visit(renderer, toWorld, passed);
 }
 
-Scene::Scene() { setContentSize(view().size()); }
+Scene::Scene() {
+    setContentSize(view().size());
+}
 
 }  // namespace engine

@@ -127,6 +127,7 @@ public:
     void stopAllActionsByTag(int tag);
     void stopAllActions();
     Action* actionByTag(int tag) const;
+    const std::vector<ActionPtr>& actions() const { return actions_; }
     int runningActionCount() const { return static_cast<int>(actions_.size()); }
 
     // Asks for update() every frame.

@@ -25,9 +25,13 @@ Cuts cut(float length, float firstBorder, float centre, float drawnLength) {
 
 Sprite::Sprite(const std::string& image, ImageSource source) : Sprite(findImage(image, source)) {}
 
-Sprite::Sprite(SpriteFrame* frame) : Sprite() { setFrame(frame); }
+Sprite::Sprite(SpriteFrame* frame) : Sprite() {
+    setFrame(frame);
+}
 
-void Sprite::setImage(const std::string& image, ImageSource source) { setFrame(findImage(image, source)); }
+void Sprite::setImage(const std::string& image, ImageSource source) {
+    setFrame(findImage(image, source));
+}
 
 void Sprite::setFrame(SpriteFrame* frame) {
     frame_ = frame;
@@ -100,7 +104,8 @@ ColorLayer::ColorLayer(Color color, Size size) {
 }
 
 void ColorLayer::draw(Renderer& renderer, const Transform& toWorld, Color color) {
-    renderer.draw({nullptr, program_.get()}, makeQuad(toWorld, {{}, contentSize()}, {0, 0, 1, 1}, premultiplied(color)));
+    renderer.draw({nullptr, program_.get()},
+                  makeQuad(toWorld, {{}, contentSize()}, {0, 0, 1, 1}, premultiplied(color)));
 }
 
 }  // namespace engine

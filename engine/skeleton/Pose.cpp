@@ -64,7 +64,9 @@ void Pose::release(const SkeletonAnimation& animation, const SkeletonAnimation& 
             case Property::Attachment:
                 slots_[timeline.index].attachment = data_->slots[timeline.index].attachment;
                 break;
-            case Property::Color: mixInto(valuesOf(timeline), channelsOf(data_->slots[timeline.index].color), weight); break;
+            case Property::Color:
+                mixInto(valuesOf(timeline), channelsOf(data_->slots[timeline.index].color), weight);
+                break;
             case Property::Scale: mixInto(valuesOf(timeline), Bone{}.scale, weight); break;
             default: mixInto(valuesOf(timeline), {}, weight);
         }

@@ -22,8 +22,12 @@ int indexByName(const std::vector<Named>& items, std::string_view name) {
     return found == items.end() ? -1 : static_cast<int>(found - items.begin());
 }
 
-Vec2 readPosition(const Value& json, float scale) { return Vec2{json["x"].number(), json["y"].number()} * scale; }
-Vec2 readScale(const Value& json) { return {json["scaleX"].number(1), json["scaleY"].number(1)}; }
+Vec2 readPosition(const Value& json, float scale) {
+    return Vec2{json["x"].number(), json["y"].number()} * scale;
+}
+Vec2 readScale(const Value& json) {
+    return {json["scaleX"].number(1), json["scaleY"].number(1)};
+}
 
 SkeletonAnimation::Key readKey(const Value& json, Property property, float scale) {
     SkeletonAnimation::Key key;
@@ -150,7 +154,9 @@ RefPtr<SkeletonData> SkeletonData::load(const std::string& jsonFile, const Attac
     return data;
 }
 
-int SkeletonData::findSlot(std::string_view name) const { return indexByName(slots, name); }
+int SkeletonData::findSlot(std::string_view name) const {
+    return indexByName(slots, name);
+}
 
 const SkeletonData::Skin* SkeletonData::findSkin(std::string_view name) const {
     const auto found = skins.find(name);

@@ -26,7 +26,8 @@ float AnimationMixes::mix(const std::string& from, const std::string& to) const 
     return found == mixes_.end() ? 0 : found->second;
 }
 
-SkeletonNode::SkeletonNode(SkeletonData* data) : data_(data), defaultSkin_(data ? data->findSkin("default") : nullptr) {}
+SkeletonNode::SkeletonNode(SkeletonData* data)
+    : data_(data), defaultSkin_(data ? data->findSkin("default") : nullptr) {}
 
 // ---- Skin and slots
 
@@ -139,7 +140,9 @@ void SkeletonNode::clearTrack(int track) {
     if (current(track)) tracks_[track] = {};
 }
 
-void SkeletonNode::clearTracks() { tracks_ = {}; }
+void SkeletonNode::clearTracks() {
+    tracks_ = {};
+}
 
 const TrackEntry* SkeletonNode::current(int track) const {
     return track >= 0 && track < kTrackCount && tracks_[track].current.animation ? &tracks_[track].current : nullptr;

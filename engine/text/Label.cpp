@@ -116,7 +116,9 @@ void Label::fitChanged() {
     }
 }
 
-void Label::purgeImages() { images.clear(); }
+void Label::purgeImages() {
+    images.clear();
+}
 
 TextBlock Label::blockAt(float fontSize) const {
     TextBlock block = block_;

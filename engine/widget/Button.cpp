@@ -74,7 +74,9 @@ void Button::setTitleLabel(Label* label) {
     limitTitle();
 }
 
-void Button::limitTitle() { title_->setMaxWidth(contentSize().width * kTitleShare); }
+void Button::limitTitle() {
+    title_->setMaxWidth(contentSize().width * kTitleShare);
+}
 
 void Button::setTitleText(const std::string& text) {
     if (title_) title_->setText(text);
@@ -92,9 +94,13 @@ void Button::removeAllChildren(bool cleanup) {
     }
 }
 
-void Button::showNormal() { showOnly(normal_); }
+void Button::showNormal() {
+    showOnly(normal_);
+}
 
-void Button::showPressed() { showOnly(pressed_->hasImage() ? pressed_ : normal_); }
+void Button::showPressed() {
+    showOnly(pressed_->hasImage() ? pressed_ : normal_);
+}
 
 void Button::showDisabled() {
     showOnly(disabled_->hasImage() ? disabled_ : normal_);

@@ -34,7 +34,9 @@ void ListView::insertItem(Widget* item, int index) {
     requestLayout();
 }
 
-Widget* ListView::item(int index) const { return index >= 0 && index < std::ssize(items_) ? items_[index] : nullptr; }
+Widget* ListView::item(int index) const {
+    return index >= 0 && index < std::ssize(items_) ? items_[index] : nullptr;
+}
 
 int ListView::indexOf(const Node* node) const {
     while (node && node->parent() != innerContainer()) node = node->parent();
@@ -91,7 +93,9 @@ void PageView::insertPage(Widget* page, int index) {
     insertItem(page, index);
 }
 
-int PageView::clampPage(int index) const { return std::max(0, std::min(index, static_cast<int>(items().size()) - 1)); }
+int PageView::clampPage(int index) const {
+    return std::max(0, std::min(index, static_cast<int>(items().size()) - 1));
+}
 
 void PageView::setCurrentPage(int index) {
     currentPage_ = previousPage_ = clampPage(index);

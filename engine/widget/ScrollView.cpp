@@ -41,9 +41,13 @@ void ScrollView::resizeInner(Size size, float hiddenAbove) {
     setInnerPosition({std::clamp(innerPosition().x, lowest.x, 0.f), std::clamp(lowest.y + hiddenAbove, lowest.y, 0.f)});
 }
 
-void ScrollView::removeChild(Node* child, bool cleanup) { inner_->removeChild(child, cleanup); }
+void ScrollView::removeChild(Node* child, bool cleanup) {
+    inner_->removeChild(child, cleanup);
+}
 
-float ScrollView::offset() const { return along(innerPosition()); }
+float ScrollView::offset() const {
+    return along(innerPosition());
+}
 
 float ScrollView::minOffset() const {
     return along({contentSize().width - innerSize().width, contentSize().height - innerSize().height});
@@ -61,9 +65,13 @@ void ScrollView::scrollTo(Vec2 innerPosition, float seconds, bool attenuated) {
     glideTo(along(innerPosition), seconds, attenuated);
 }
 
-void ScrollView::scrollToTop(float seconds) { scrollTo({0, std::numeric_limits<float>::lowest()}, seconds); }
+void ScrollView::scrollToTop(float seconds) {
+    scrollTo({0, std::numeric_limits<float>::lowest()}, seconds);
+}
 
-void ScrollView::scrollToBottom(float seconds) { scrollTo({}, seconds); }
+void ScrollView::scrollToBottom(float seconds) {
+    scrollTo({}, seconds);
+}
 
 void ScrollView::scrollByWheel(float distance) {
     glideTo((motion_.kind == Motion::Kind::Glide ? motion_.to : offset()) + distance, kWheelSeconds, true);
@@ -73,7 +81,8 @@ void ScrollView::glideTo(float offset, float seconds, bool attenuated) {
     const float to = std::clamp(offset, minOffset(), 0.f);
     stopScrolling();
     if (seconds <= 0) return setOffset(to);
-    motion_ = {.kind = Motion::Kind::Glide, .from = this->offset(), .to = to, .seconds = seconds, .attenuated = attenuated};
+    motion_ = {
+        .kind = Motion::Kind::Glide, .from = this->offset(), .to = to, .seconds = seconds, .attenuated = attenuated};
 }
 
 void ScrollView::onEnter() {
@@ -148,7 +157,9 @@ void ScrollView::onFling(float velocity) {
     motion_ = {.kind = Motion::Kind::Coast, .velocity = velocity};
 }
 
-float ScrollView::toInches(float distance) { return distance * view().scaleX() / view().dotsPerInch(); }
+float ScrollView::toInches(float distance) {
+    return distance * view().scaleX() / view().dotsPerInch();
+}
 
 void ScrollView::interceptTouch(TouchPhase phase, Widget* sender, const Touch& touch) {
     if (!isTouchEnabled()) return Layout::interceptTouch(phase, sender, touch);

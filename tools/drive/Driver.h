@@ -9,6 +9,7 @@
 
 #include "engine/platform/Platform.h"
 #include "engine/render/Texture.h"
+#include "tools/drive/Observer.h"
 
 namespace drive {
 
@@ -26,12 +27,6 @@ struct Options {
 struct BridgeCall {
     int id = 0;
     std::vector<engine::JavaArgument> arguments;
-};
-
-struct ButtonInfo {
-    engine::Vec2 position;
-    std::string picture;
-    std::string title;
 };
 
 class Driver {
