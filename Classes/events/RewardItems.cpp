@@ -1,15 +1,22 @@
 #include "Classes/events/RewardItems.h"
 
-#include "Classes/board/BoardTypes.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxScene.h"
+#include "Classes/screen/popups/BoosterInfo.h"
 #include "Classes/screen/views/PieceSpr.h"
 
 namespace reward_item {
+namespace {
+
+constexpr int BoosterOf(int item) {
+    return BOOSTER_HAMMER + (item - REWARD_ITEM_HAMMER);
+}
+
+}  // namespace
 
 bool Grant(int item, int count) {
     if (!IsBooster(item)) return false;
-    DataMgr::s_pDataMgr->AddBooster(BOOSTER_HAMMER + (item - REWARD_ITEM_HAMMER), count);
+    DataMgr::s_pDataMgr->AddBooster(BoosterOf(item), count);
     return true;
 }
 
@@ -26,12 +33,9 @@ engine::Sprite* GetItemSpr(engine::Node* parent, int item) {
 }
 
 engine::Node* GetPieceSpr(engine::Node* parent, int item, int z) {
-    switch (item) {
-        case REWARD_ITEM_LINE: return parent->add<PieceSpr>(z, PIECE_VERTICAL, COLOR_BLUE);
-        case REWARD_ITEM_BOMB: return parent->add<PieceSpr>(z, PIECE_BOMB, COLOR_BLUE);
-        case REWARD_ITEM_RAINBOW: return parent->add<PieceSpr>(z, PIECE_RAINBOW, COLOR_NONE);
-        default: return nullptr;
-    }
+    if (item < REWARD_ITEM_LINE || item > REWARD_ITEM_RAINBOW) return nullptr;
+    const BoosterInfo& info = kBoosterInfo[BoosterOf(item)];
+    return parent->add<PieceSpr>(z, info.piece, info.colour);
 }
 
 }  // namespace reward_item

@@ -35,7 +35,7 @@ EventLevelRewardPopup::EventLevelRewardPopup(MapScene* scene) : ModalLayer(kOpac
     m_pContentNode->setAnchor(engine::anchor::kMiddle);
     m_pBoxSpr = ui::AddPicture(m_pContentNode, chest::kGrand.closed, kBoxHome);
 
-    m_pCoinSpr = AddOnArc(0, "shop/coin_icon.png");
+    m_pCoinSpr = AddOnArc(0, ui::kCoinPicture);
     ui::AddNumber(m_pCoinSpr, std::to_string(EventLevelMap::kFinalCoins), {24, -6},
                   {.size = 24, .edge = ui::Edge::Outline});
     for (int i = 0; i < BOOSTER_COUNT; ++i) {

@@ -75,12 +75,12 @@ float ReadyEventLevelPopup::GetTryLanguageFontSize() {
 void ReadyEventLevelPopup::AddRefillButtons() {
     m_pCoinBtn =
         AddRefillButton(ui::kMainButton, -25, stEventLevelSave::kMaxPlays, Handler(&ReadyEventLevelPopup::ClickCoin));
-    ui::AddPicture(m_pCoinBtn, "shop/coin_icon.png", {138, 24}, 0.45f);
+    ui::AddPicture(m_pCoinBtn, ui::kCoinPicture, {138, 24}, 0.45f);
     m_pPriceLabel = ui::AddNumber(m_pCoinBtn, "", {165, 24},
                                   {.size = 14, .color = GameConst::COLOR_COIN, .edge = ui::Edge::Shadow});
 
     m_pAdBtn = AddRefillButton(kVideoButton, -74, 1, Handler(&ReadyEventLevelPopup::ClickAd));
-    ui::AddPicture(m_pAdBtn, "shop/ad_icon.png", {150, 24});
+    ui::AddPicture(m_pAdBtn, ui::kVideoPicture, {150, 24});
 }
 
 GameUiButton* ReadyEventLevelPopup::AddRefillButton(const ui::ButtonLook& look, float y, int plays,

@@ -81,7 +81,7 @@ void DailyRewardPopup::AddDay(int day) {
 engine::Node* DailyRewardPopup::GetReward(int day, engine::Vec2 at, bool withCheck, int z) {
     auto* reward = add<engine::Node>(z);
     reward->setPosition(at);
-    auto* coin = ui::AddPicture(reward, "shop/coin_icon.png", {}, 0.5f);
+    auto* coin = ui::AddPicture(reward, ui::kCoinPicture, {}, 0.5f);
     ui::AddNumber(coin, std::to_string(m_pEventData->GetRewardCoin(day)), {25, -2},
                   {.size = 26, .edge = ui::Edge::Outline});
 

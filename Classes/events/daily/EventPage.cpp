@@ -4,14 +4,13 @@
 #include "Classes/core/TextIds.h"
 #include "Classes/events/daily/EventItem.h"
 #include "Classes/events/daily/EventMgr.h"
+#include "Classes/meta/map/MapLayout.h"
 #include "Classes/meta/map/MapPageView.h"
 #include "Classes/meta/map/MapScene.h"
 #include "Classes/ui/Builders.h"
 
 namespace {
 
-constexpr float kTabBarHeight = 59;
-constexpr float kTitleHeight = 45;
 constexpr float kRowMargin = 8;
 constexpr std::uint8_t kShadeOpacity = 200;
 
@@ -24,8 +23,8 @@ EventPage* EventPage::create(MapPageView* pager, MapScene* scene) {
 EventPage::EventPage(MapPageView* pager, MapScene* scene)
     : m_pMapScene(scene),
       m_pPageView(pager),
-      m_fListHeight(GameConst::s_WinSize.height - GameConst::SIZE_MAP_TOP.height - kTabBarHeight - kTitleHeight -
-                    GameConst::s_iSafeTopY) {
+      m_fListHeight(GameConst::s_WinSize.height - GameConst::SIZE_MAP_TOP.height - map_layout::kTabBarHeight -
+                    map_layout::kTitleHeight - GameConst::s_iSafeTopY) {
     s_pEventPage = this;
     setLayoutType(Type::Vertical);
     ui::AddScreenShade(this, kShadeOpacity);

@@ -40,7 +40,7 @@ EventRewardPopup::EventRewardPopup(KxScene* scene) : ModalLayer(kOpacity), m_pSc
     m_pGetBtn =
         ui::AddButton(m_pContent, kGetButton, {}, std::bind_front(&EventRewardPopup::ClickGet, this), {.halo = true});
     m_pGetBtn->CreateTitleLabel(ui::ShortText(TEXT_GET), 20);
-    m_pCoinSpr = ui::AddPicture(m_pContent, "shop/coin_icon.png", kBoxHome, kCoinScale);
+    m_pCoinSpr = ui::AddPicture(m_pContent, ui::kCoinPicture, kBoxHome, kCoinScale);
     m_pCoinLabel = ui::AddNumber(m_pCoinSpr, "", {40, 10}, {.size = 16, .edge = ui::Edge::Outline});
     m_pBoxSpr = ui::AddPicture(m_pContent, chest::kSmall.closed, kBoxHome);
 }
@@ -91,7 +91,7 @@ void EventRewardPopup::StartShowDailyReward() {
     m_pContent->setPosition(GameConst::s_WinCenter);
     m_pGetBtn->setPosition(160, 68);
     m_pGetBtn->SetShowScale(false);
-    m_pCoinSpr->setImage("shop/coin_icon.png");
+    m_pCoinSpr->setImage(ui::kCoinPicture);
     m_pCoinSpr->setScale(0);
     chest::DropIn(m_pBoxSpr, (IsGrandBox() ? chest::kGrand : chest::kSmall).closed, kBoxHome,
                   [this] { OpenItemBox(); });
@@ -102,8 +102,7 @@ void EventRewardPopup::OpenItemBox() {
 }
 
 void EventRewardPopup::EndOpenItemBox() {
-    chest::Open(m_pBoxSpr, (IsGrandBox() ? chest::kGrand : chest::kSmall).open,
-                m_pContent->toWorld(kBoxHome));
+    chest::Open(m_pBoxSpr, (IsGrandBox() ? chest::kGrand : chest::kSmall).open, m_pContent->toWorld(kBoxHome));
     KxSound::sPlay(SOUND_APPEAR_LOCKER);
     m_iRewardCount = (m_iShowCoin > 0) + reward_item::IsBooster(m_iShowItem) + reward_item::IsBooster(m_iShowLastItem);
     m_iNextSlot = 0;
