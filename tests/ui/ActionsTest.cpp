@@ -1,0 +1,72 @@
+#include "Classes/ui/MoveCircle.h"
+#include "Classes/ui/MovePath.h"
+#include "Classes/ui/MyMoveTo.h"
+#include "Classes/ui/Shake.h"
+#include "Classes/ui/SineMoveBy.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+using Actions = UiTest;
+using engine::Vec2;
+
+TEST_F(Actions, PathsPassThroughTheirPoints) {
+    constexpr Vec2 kStart{10, 10};
+    const struct {
+        const char* name;
+        engine::ActionPtr action;
+        float t;
+        Vec2 expected;
+    } cases[] = {
+        {"a circle turns clockwise", MoveCircle::create(1, 20, 20, 0, 90, {100, 100}), 1, {100, 80}},
+        {"a spiral narrows", MoveCircle::create(1, 40, 0, 0, 360, {100, 100}), 0.5f, {80, 100}},
+        {"half a wave bows to the left", SineMoveBy::create(1, 0.5f, 8, {0, 100}), 0.5f, {2, 60}},
+        {"a wave ends on its line", SineMoveBy::create(1, 1, 8, {30, 40}), 1, {40, 50}},
+        {"a reversed wave", SineMoveBy::create(1, 1, 8, {30, 40})->reverse(), 1, {-20, -30}},
+        {"segments share the time", MovePath::create(1, {{0, 0}, {100, 0}, {100, 10}}), 0.75f, {100, 5}},
+        {"a path of one point", MovePath::create(1, {{7, 8}}), 0.5f, {7, 8}},
+        {"a path of no points", MovePath::create(1, {}), 0.5f, kStart},
+    };
+    for (const auto& [name, action, t, expected] : cases) {
+        auto* node = sheet().add<engine::Node>(0);
+        node->setPosition(kStart);
+        node->runAction(action)->update(t);
+        EXPECT_TRUE(near(node->position(), expected)) << name;
+    }
+}
+
+TEST_F(Actions, APathIsCarriedAlongByOtherMoves) {
+    auto* node = sheet().add<engine::Node>(0);
+    node->runAction(engine::act::moveBy(0.5f, {0, 50}));
+    node->runAction(MoveCircle::create(1, 20, 20, 0, 360, {100, 100}));
+    game.seconds(1.1f);
+    EXPECT_TRUE(near(node->position(), {120, 150}));
+}
+
+TEST_F(Actions, AShakeStaysWithinItsMagnitudeAndLeavesNoOffset) {
+    for (const bool stoppedEarly : {false, true}) {
+        auto* node = sheet().add<engine::Node>(0);
+        node->runAction(Shake::create(0.3f, 2, 5));
+        float farthest = 0;
+        for (int frame = 0; frame < 8; ++frame) {
+            game.frames(1);
+            farthest = std::max({farthest, std::abs(node->toWorld({}).x), std::abs(node->toWorld({}).y)});
+        }
+        EXPECT_GT(farthest, 0.5f);
+        EXPECT_LE(farthest, 5);
+        if (stoppedEarly) node->stopAllActions();
+        game.seconds(0.3f);
+        EXPECT_EQ(node->toWorld({}), Vec2{});
+    }
+}
+
+TEST_F(Actions, AMoveThatIsCutShortStillCallsBackOnce) {
+    int calls = 0;
+    sheet().runAction(MyMoveTo::create(1, {50, 0}, [&] { ++calls; }));
+    game.frames(5);
+    sheet().stopAllActions();
+    game.seconds(1);
+    EXPECT_EQ(calls, 1);
+}
+
+}  // namespace

@@ -1,0 +1,66 @@
+#include "Classes/ui/KxScrollBar.h"
+#include "Classes/ui/KxScrollView.h"
+#include "Classes/ui/KxSliding.h"
+#include "tests/ui/UiTest.h"
+
+namespace {
+
+class Scrolling : public UiTest {
+protected:
+    KxScrollView* addView(float containerHeight) {
+        auto* view = sheet().add<KxScrollView>(0, false);
+        view->setDirection(SCROLL_VERTICAL);
+        view->Init({200, 200}, {200, containerHeight});
+        return view;
+    }
+    KxScrollBar* addBar(KxScrollView* view) {
+        KxScrollBar* bar = KxScrollBar::createKxScrollBar(view, 2, "theme/page.png", "theme/page.png");
+        sheet().addChild(bar);
+        return bar;
+    }
+};
+
+TEST_F(Scrolling, AFlickOvershootsByATenthOfTheViewAndSpringsBack) {
+    for (const bool bounce : {true, false}) {
+        KxScrollView* view = addView(400);
+        view->m_bBounce = bounce;
+        stroke({{100, 50}, {120, 90}, {140, 130}});
+        float farthest = 0;
+        for (int frame = 0; frame < 120; ++frame) {
+            game.frames(1);
+            farthest = std::max(farthest, view->getContentOffset().y);
+        }
+        EXPECT_FLOAT_EQ(farthest, bounce ? 420 : 400);
+        EXPECT_TRUE(near(view->getContentOffset(), {0, 400}));
+    }
+}
+
+TEST_F(Scrolling, TheBarFollowsTheViewAndHidesWhenAllFits) {
+    KxScrollView* view = addView(400);
+    const engine::NineSlice* bar = addBar(view)->getBarV();
+    EXPECT_FLOAT_EQ(bar->contentSize().height, 100);
+    EXPECT_FLOAT_EQ(bar->position().y, 145);
+    view->setContentOffset(view->maxContainerOffset(), false);
+    EXPECT_FLOAT_EQ(bar->position().y, 55);
+    view->setContainerSize({200, 200});
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_FLOAT_EQ(bar->position().y, 55);
+}
+
+TEST_F(Scrolling, APagedMenuTurnsOnlyPastItsDeadZoneAndWithinItsPages) {
+    KxSliding::Items items;
+    for (int i = 0; i < 3; ++i) items.push_back(engine::makeRef<engine::Node>());
+    KxSliding* menu = KxSliding::create(&sheet(), items, {}, 0, false, {200, 100}, nullptr);
+    sheet().addChild(menu);
+
+    for (const auto& [drag, page] : {std::pair{-5, 1}, {20, 1}, {-20, 2}, {-20, 3}, {-20, 3}, {20, 2}}) {
+        stroke({{100, 50}, {100 + drag / 2, 50}, {100 + drag, 50}});
+        game.seconds(0.4f);
+        EXPECT_TRUE(shows(std::to_string(page) + " / 3", *menu)) << drag;
+        EXPECT_TRUE(near(items[page - 1]->worldPosition(), {100, 50})) << drag;
+    }
+    menu->gotoPage(9, true);
+    EXPECT_EQ(menu->GetPage(), 3);
+}
+
+}  // namespace
