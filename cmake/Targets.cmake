@@ -17,6 +17,7 @@ endfunction()
 set(CORVALINTH_STANDARD_HEADERS
     <algorithm> <array> <cmath> <cstdint> <functional> <map> <memory> <optional> <span> <string> <string_view>
     <unordered_map> <vector>)
+set(CORVALINTH_GAME_HEADERS ${CORVALINTH_STANDARD_HEADERS} <engine/Engine.h>)
 
 # A GoogleTest program, build/tests/test-NAME, with the whole game and the driver at hand.
 function(corvalinth_add_tests name)
