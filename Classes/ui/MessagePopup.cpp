@@ -9,10 +9,8 @@
 namespace {
 
 constexpr std::pair<eMESSAGE_KIND, eLONG_TEXT> kMessages[] = {
-    {MESSAGE_CLOUD_SAVED, LONG_TEXT_CLOUD_SAVE_DONE},
-    {MESSAGE_CLOUD_SAVE_FAILED, LONG_TEXT_CLOUD_SAVE_FAILED},
-    {MESSAGE_CLOUD_LOADED, LONG_TEXT_CLOUD_APPLY_QUESTION},
-    {MESSAGE_CLOUD_LOAD_FAILED, LONG_TEXT_CLOUD_LOAD_FAILED},
+    {MESSAGE_CLOUD_SAVED, LONG_TEXT_CLOUD_SAVE_DONE},       {MESSAGE_CLOUD_SAVE_FAILED, LONG_TEXT_CLOUD_SAVE_FAILED},
+    {MESSAGE_CLOUD_LOADED, LONG_TEXT_CLOUD_APPLY_QUESTION}, {MESSAGE_CLOUD_LOAD_FAILED, LONG_TEXT_CLOUD_LOAD_FAILED},
     {MESSAGE_EVENT_LEVEL_OPENED, LONG_TEXT_CHAIN_OPENED},
 };
 
@@ -47,6 +45,8 @@ void MessagePopup::StartShow(int kind) {
         EventLevelManager::s_pEventLevelManager->SetFirstShowDisable();
     }
     KxSound::sPlay(SOUND_POPUP);
+    // The settings share this layer, and would cover a message popup that was made before them.
+    RaiseInLayer();
     SlideIn();
 }
 

@@ -39,6 +39,15 @@ bool PopupBase::BeginShow() {
     return true;
 }
 
+void PopupBase::RaiseInLayer() {
+    const int layer = zOrder();
+    for (engine::Node* node : std::initializer_list<engine::Node*>{m_pBgBlack, this}) {
+        // Only a change of depth reorders a node.
+        node->setZOrder(layer + 1);
+        node->setZOrder(layer);
+    }
+}
+
 void PopupBase::SlideIn() {
     m_pBgBlack->SetShow();
     setVisible(true);

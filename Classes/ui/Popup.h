@@ -35,6 +35,8 @@ protected:
 
     // False when the popup cannot be shown now; otherwise it turns busy.
     bool BeginShow();
+    // Puts backdrop and popup above the others of their layer, which otherwise lie in the order of their making.
+    void RaiseInLayer();
     // Backdrop and popup come in, silently; then EndShow.
     void SlideIn();
     // The popup turns busy and leaves with its backdrop; `done` then calls FinishClose and starts what follows.

@@ -32,9 +32,8 @@ void EpisodeRadio::InitRadio(int cleared, int current) {
     setPosition(s_PtUnselect);
 
     const std::string name = engine::format("%s %d", ui::ShortText(TEXT_EPISODE).c_str(), m_iIndex + 1);
-    engine::Label* title = ui::AddText(this, name, {40, 30}, ui::TitleStyle(14));
+    engine::Label* title = ui::AddText(this, name, {40, 30}, ui::TitleStyle(14, 98));
     title->setAnchor(engine::anchor::kLeft);
-    title->setMaxWidth(98);
 
     if (cleared > 0) {
         auto* gauge = add<engine::LoadingBar>(0, "episode_gauge.png", engine::Size{118, 13},

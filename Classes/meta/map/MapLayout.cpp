@@ -18,7 +18,7 @@ float AddPageTitle(engine::Node* page, engine::Sprite* plate, int textId, float 
     plate->setAnchor(engine::anchor::kBottomLeft);
     plate->setPosition(0, bottom);
     page->addChild(plate);
-    ui::AddText(plate, ui::ShortText(textId), {160, 28}, ui::TitleStyle(18))->setMaxWidth(240);
+    ui::AddText(plate, ui::ShortText(textId), {160, 28}, ui::TitleStyle(18, 240));
     return bottom;
 }
 

@@ -47,7 +47,7 @@ void BankPopup::AddGauge() {
 }
 
 engine::Label* BankPopup::AddGaugeMark(float x, const std::string& text) {
-    ui::AddPicture(m_pGauge, "shop/coin_icon.png", {x, 10}, 0.5f);
+    ui::AddPicture(m_pGauge, ui::kCoinPicture, {x, 10}, 0.5f);
     return ui::AddNumber(m_pGauge, text, {x, 0}, {.size = 12, .edge = ui::Edge::Shadow});
 }
 

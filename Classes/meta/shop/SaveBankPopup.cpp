@@ -35,7 +35,7 @@ SaveBankPopup::SaveBankPopup(GameScene* scene)
     m_pTotalBoard = ui::AddPicture(this, "bank/bg_bank_coin.png", kTotalStart);
     m_pTotalLabel = ui::AddText(m_pTotalBoard, "", {53, 28}, {.size = 11, .color = GameConst::COLOR_BANK_COIN});
     engine::Sprite* counter = ui::AddPicture(this, "shop/bg_week_collect.png", {210, 38});
-    m_pCoinIcon = ui::AddPicture(counter, "shop/coin_icon.png", {0, 10}, 0.5f);
+    m_pCoinIcon = ui::AddPicture(counter, ui::kCoinPicture, {0, 10}, 0.5f);
     m_pCounterLabel = ui::AddNumber(counter, "", {32, 9.5f}, {.size = 12});
 }
 

@@ -85,13 +85,14 @@ void ShopItem::SetPackageShopItem() {
     setImage(GetPackageBgFileName());
     ui::AddPicture(this, sGetPictureFile(m_pIap->m_szImage.c_str()), {87, 92});
     if (!m_pIap->m_szBadgeImage.empty()) AddBadge();
-    if (!m_pIap->m_szCornerImage.empty()) ui::AddPicture(this, sGetPictureFile(m_pIap->m_szCornerImage.c_str()), {40, 110});
+    if (!m_pIap->m_szCornerImage.empty())
+        ui::AddPicture(this, sGetPictureFile(m_pIap->m_szCornerImage.c_str()), {40, 110});
     if (m_pIap->m_iUseItem > 0) AddBoosterCounts(206, m_pIap->m_iUseItem);
     AddBoosterCounts(272, m_pIap->m_iReadyItem);
     AddCoinAmount({94, 48});
 
-    engine::Label* title =
-        ui::AddText(this, m_pIap->GetTitle(), {22, 18}, {.size = GetPackTitleLanguageFontSize(), .edge = ui::Edge::ByFont});
+    engine::Label* title = ui::AddText(this, m_pIap->GetTitle(), {22, 18},
+                                       {.size = GetPackTitleLanguageFontSize(), .edge = ui::Edge::ByFont});
     title->setAnchor(engine::anchor::kLeft);
     title->setMaxWidth(156);
     AddBuyBtn({236, 24}, kBundleButtonScale);
@@ -100,7 +101,7 @@ void ShopItem::SetPackageShopItem() {
 
 void ShopItem::SetCoinShopItem() {
     setImage("shop/shop_normal.png");
-    ui::AddPicture(this, "shop/coin_icon.png", {49, 90}, 0.8f);
+    ui::AddPicture(this, ui::kCoinPicture, {49, 90}, 0.8f);
     AddCoinAmount({49, 53});
     AddBuyBtn({49, 18}, kNarrowButtonScale);
     AddPriceTitle(kNarrowButtonScale);
