@@ -62,7 +62,8 @@ void Episode::AddRows() {
 void Episode::AddComingSoon() {
     auto* item = engine::create<engine::Widget>();
     item->setContentSize(GameConst::SIZE_COMING_SOON);
-    ui::AddText(item, ui::ShortText(TEXT_COMING_SOON), {160, 160}, {.size = 20, .edge = ui::Edge::Shadow})->setMaxWidth(300);
+    ui::AddText(item, ui::ShortText(TEXT_COMING_SOON), {160, 160}, {.size = 20, .edge = ui::Edge::Shadow})
+        ->setMaxWidth(300);
     m_pList->pushItem(item);
 }
 
@@ -108,5 +109,6 @@ void Episode::SelectRadioRatio(EpisodeRadio* radio) {
     // The list keeps its top edge in place as it grows or shrinks, and every row above the target is closed.
     m_pList->layoutNow();
     const float rowsAbove = GameConst::SIZE_EPISODE_UNSELECT.height * static_cast<float>(target->GetIndex());
-    m_pList->scrollTo({0, m_fListHeight - m_pList->innerSize().height + rowsAbove}, kScrollSeconds);
+    EpisodeRadio::s_ptGoPos.y = m_fListHeight - m_pList->innerSize().height + rowsAbove;
+    m_pList->scrollTo(EpisodeRadio::s_ptGoPos, kScrollSeconds);
 }

@@ -14,6 +14,8 @@ public:
     static constexpr engine::Vec2 s_PtUnselect{0, 60};
     static constexpr engine::Vec2 s_PtSelect{0, 316};
     static constexpr engine::Vec2 s_PtLevel{0, 257};
+    // Where the list is scrolling to.
+    static inline engine::Vec2 s_ptGoPos;
 
     // `cleared` counts the episode's levels; `current` is the index of the episode being played.
     static EpisodeRadio* create(const std::string& background, const std::string& front, Episode* episode, int index,
