@@ -1,0 +1,102 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <future>
+
+#include "tests/core/CoreFixture.h"
+
+namespace {
+
+TEST(Cipher, RoundTripsAndSpreadsDamageToWhatFollows) {
+    const std::string plain = R"({"level_state":{"play":1,"unlock":1}})";
+    std::string enciphered = kJsonCipher.Encipher(plain);
+    EXPECT_NE(enciphered, kTableCipher.Encipher(plain));
+    EXPECT_EQ(kJsonCipher.Decipher(enciphered), plain);
+
+    enciphered[5] ^= 1;
+    const std::string damaged = kJsonCipher.Decipher(enciphered);
+    EXPECT_EQ(damaged.substr(0, 5), plain.substr(0, 5));
+    EXPECT_NE(damaged.substr(20), plain.substr(20));
+}
+
+class SaveFileDeathTest : public testing::Test {
+protected:
+    // The file size limit strikes when half of the new text is written.
+    void saveBeyondTheLimit(void (*onLimit)(int)) {
+        constexpr rlimit kHalf = {50'000, 50'000};
+        constexpr rlimit kNoCore = {0, 0};
+        setrlimit(RLIMIT_FSIZE, &kHalf);
+        setrlimit(RLIMIT_CORE, &kNoCore);
+        std::signal(SIGXFSZ, onLimit);
+        save(std::string(100'000, 'n'));
+        _exit(0);
+    }
+    void save(std::string text) {
+        KxDataSaveLoadEncrypt file;
+        file.m_strText = std::move(text);
+        file.WriteDone_No_Thread(true, (folder / "data.jenc").c_str());
+    }
+    std::string saved() const { return kJsonCipher.Decipher(folder.read("data.jenc")); }
+
+    TempDir folder;
+};
+
+TEST_F(SaveFileDeathTest, AProcessKilledInMidSaveLeavesTheOldRecord) {
+    save("old");
+    EXPECT_EXIT(saveBeyondTheLimit([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(saved(), "old");
+    save("next");
+    EXPECT_EQ(saved(), "next");
+}
+
+TEST_F(SaveFileDeathTest, AFailedWriteIsLoggedAndKeepsTheOldRecord) {
+    save("old");
+    EXPECT_EXIT(saveBeyondTheLimit(SIG_IGN), testing::ExitedWithCode(0), "Cannot write .*data.jenc");
+    EXPECT_EQ(saved(), "old");
+    EXPECT_FALSE(std::filesystem::exists(folder / "data.jenc.tmp"));
+}
+
+TEST(SaveFile, TheCountStaysRaisedUntilTheCompletionsOwnerLowersIt) {
+    const TempDir folder;
+    const auto written = std::make_shared<std::promise<void>>();
+    KxDataSaveLoadEncrypt file([written] { written->set_value(); });
+    file.m_strText = "text";
+    file.WriteDone_Thread(false, (folder / "plain").c_str());
+    written->get_future().wait();
+
+    EXPECT_EQ(folder.read("plain"), "text");
+    EXPECT_FALSE(KxDataSaveLoadEncrypt::WaitSaveDone());
+    KxDataSaveLoadEncrypt::sDelDataSaveLoadFCloseCount();
+    EXPECT_TRUE(KxDataSaveLoadEncrypt::WaitSaveDone());
+}
+
+TEST(SaveFile, WritesTags) {
+    KxDataSaveLoadEncrypt file;
+    file.StartTag("level");
+    file.AddInt("id", 3);
+    file.AddInt64("at", -5'000'000'000);
+    file.EndTag();
+    EXPECT_EQ(file.m_strText, "<level id=\"3\" at=\"-5000000000\"/>\r\n");
+}
+
+using Settings = CoreFixture;
+
+TEST_F(Settings, AreWrittenOnAFirstRunAndSurviveARestart) {
+    start();
+    EXPECT_EQ(kJsonCipher.Decipher(folder.read("setting.jenc")), R"({"bgm":true,"fx":true,"push":true,"version":1})");
+    data().m_Setting.m_bFx = false;
+    data().SaveSettingFile();
+
+    start();
+    EXPECT_TRUE(data().m_Setting.m_bBgm);
+    EXPECT_FALSE(data().m_Setting.m_bFx);
+}
+
+TEST_F(Settings, ADamagedFileReadsAsDefaultsAndIsLeftAlone) {
+    folder.write("setting.jenc", "rubbish");
+    start();
+    EXPECT_TRUE(data().m_Setting.m_bPush);
+    EXPECT_EQ(folder.read("setting.jenc"), "rubbish");
+}
+
+}  // namespace
