@@ -17,7 +17,7 @@ constexpr int kLevel = 1379;  // Has no tutorial and is not hard.
 constexpr char kOneMatch[] = R"(r r . . .
                                 . . r . .
                                 y y . . .
-                                . . y . .)";
+                                . . y . #)";
 const LevelPicture kEndless{.cells = kOneMatch};
 const LevelPicture kWonInOneMove{.cells = kOneMatch, .goals = {{GOAL_COLOR, 3, COLOR_YELLOW}}, .moves = 1};
 
@@ -62,8 +62,13 @@ protected:
 
 TEST_F(LevelPopups, GoalsOfOneKindMergeAndUnknownOrFifthOnesAreDropped) {
     writeLevel(kLevel, {.cells = kOneMatch,
-                        .goals = {{GOAL_CAGE, 10}, {20, 1}, {GOAL_CAGE, 5}, {GOAL_COLOR, 2, 1}, {GOAL_COLOR, 3, 2},
-                                  {GOAL_GOLD, 4}, {GOAL_CAKE, 9}}});
+                        .goals = {{GOAL_CAGE, 10},
+                                  {20, 1},
+                                  {GOAL_CAGE, 5},
+                                  {GOAL_COLOR, 2, 1},
+                                  {GOAL_COLOR, 3, 2},
+                                  {GOAL_GOLD, 4},
+                                  {GOAL_CAKE, 9}}});
     EXPECT_EQ(LevelGoals::GetLevelMission(kLevel, 0).m_iTarget, (std::array{15, 2, 3, 4}));
     EXPECT_EQ(LevelGoals::GetLevelMission(kLevel, 3).m_iCount, 0);
 }
@@ -145,7 +150,7 @@ TEST_F(LevelPopups, TheBoosterOverlayWaitsForAValidCell) {
     start();
     const engine::Vec2 hammerTab{39, GameConst::s_fUiCenterY / 2 + 21};
     game.tap(hammerTab);
-    game.tap(game.cellCenter(80));  // A hole.
+    game.tap(game.cellCenter(4));  // A hole.
     EXPECT_FALSE(gameScene().m_pUseItem->IsClosed());
     game.tap({160, 5});
     EXPECT_TRUE(gameScene().m_pUseItem->IsClosed());
@@ -172,7 +177,7 @@ TEST_F(LevelPopups, ContinuesStartFreeAndGrowDearerWithEachCoinPayment) {
                 game.tap(GameConst::s_WinCenter + engine::Vec2{0, -83});
                 scene().StartCoinActionScene(0, SOUND_COIN);  // Must not cancel the payment.
             }
-            game.seconds(1);
+            game.seconds(3);  // The later continues count only once their bonus pieces have landed.
             ASSERT_TRUE(game.settle());
             EXPECT_EQ(coins - data().GetCoin(), std::max(price, 0));
             EXPECT_EQ(GameManager::s_pGM->GetRemainMove(), moves + 5) << price;

@@ -46,9 +46,10 @@ int GroupSize(int level) {
 
 ResultPopup::ResultPopup(GameScene* scene) : LevelPopup(scene), m_pGameScene(scene) {
     ui::AddPicture(this, "popup/bg_result_star.png", {145, 215});
-    ui::AddText(this, ui::ShortText(TEXT_LEVEL_CLEARED), {145, 180},
-                {.size = ui::FontSize(18, {{16, {LANGUAGE_SPANISH}}}), .color = GameConst::COLOR_TITLE, .maxWidth = 240});
     for (int i = 0; i < kMaxStars; ++i) m_pStarSpr[i] = ui::AddPicture(this, kStarPicture, kStarPositions[i]);
+    ui::AddText(
+        this, ui::ShortText(TEXT_LEVEL_CLEARED), {145, 180},
+        {.size = ui::FontSize(18, {{16, {LANGUAGE_SPANISH}}}), .color = GameConst::COLOR_TITLE, .maxWidth = 240});
     ui::AddPlate(this, {145, 140}, {194, 46});
     m_pScoreLabel = ui::AddNumber(this, "", {145, 140}, {.size = 20});
     AddGauge();
