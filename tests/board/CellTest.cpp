@@ -1,0 +1,101 @@
+// The cell protocol and the geometry around a cell.
+#include <gmock/gmock.h>
+
+#include "Classes/core/Boosters.h"
+#include "Classes/screen/views/PieceSpr.h"
+#include "tests/support/PictureGame.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char* kPlayable = R"(
+        . . r
+        r r .)";
+
+std::vector<PT> Places(const BoardList& cells) {
+    std::vector<PT> places;
+    for (const Board* cell : cells) places.push_back(cell->m_pt);
+    return places;
+}
+
+}  // namespace
+
+TEST(Cell, TheStageCountsACellOnceHoweverItIsHeld) {
+    PictureGame game({.cells = kPlayable});
+    Board& cell = game.At({0, 0});
+    cell.SetBoardState(BOARD_BUSY);
+    cell.UnstableCount(+1);
+    cell.UnstableCount(+1);
+    EXPECT_EQ(game.Stage().m_iUnstableCount, 1);
+    for (int release = 0; release < 3; ++release) cell.UnstableCount(-1);
+    cell.SetBoardState(BOARD_STABLE);
+    EXPECT_EQ(game.Stage().m_iUnstableCount, 0);
+    EXPECT_EQ(cell.m_iUnstableCount, 0);
+}
+
+TEST(Cell, ADelayedHitHoldsTheCellAndACallbackOwnsTheDropCheck) {
+    PictureGame game({.cells = kPlayable});
+    Board& cell = game.At({0, 1});
+    bool resolved = false;
+    EXPECT_EQ(cell.Hit({.delay = 0.3f}, [&] { resolved = true; }), 0);
+    game.Driver().seconds(0.25f);
+    EXPECT_TRUE(cell.IsPieceExist());
+    EXPECT_FALSE(cell.IsStable());
+    game.Driver().seconds(0.4f);
+    EXPECT_TRUE(resolved && cell.IsStable() && cell.IsNowPieceEmpty());
+    EXPECT_FALSE(cell.GetNeedDropCheck());
+}
+
+TEST(Cell, DelayedStepsOutliveThePieceTheyStartedWith) {
+    PictureGame game({.cells = kPlayable, .goals = {{GOAL_COLOR, 9, COLOR_RED}}});
+    game.At({0, 0}).Hit();
+    game.At({0, 0}).ChangeGamePiece(nullptr, true);
+    game.At({1, 0}).RemovePiece({.delay = 0.2f});
+    game.At({1, 0}).ResetPiece(GameStage::s_pPieceDef[PIECE_BOMB], COLOR_RED, {.zeroCounter = true});
+    game.Driver().seconds(0.5f);
+    EXPECT_EQ(game.Cells(), Picture(R"(
+        . .  r
+        _ rB .)"));
+    EXPECT_EQ(game.Score(), 10);
+    EXPECT_EQ(game.Claimed(0), 1);
+    EXPECT_EQ(game.Stage().m_iUnstableCount, 0);
+}
+
+TEST(Cell, AFallNeverRunsBackwardWhenTheDropClockIsReset) {
+    PictureGame game({.cells = R"(
+        y . .
+        . . r
+        r r .)"});
+    const engine::Node& view = *game.At({0, 1}).GetPiece()->m_pPieceSpr;
+    game.SwapUntilDrop({2, 1}, {2, 0});
+    game.RunUntil([&] { return view.position().y < game.At({0, 1}).GetCenter().y; });
+    game.Manager().m_fDropClock = 0.f;
+    game.Driver().frames(1);
+    EXPECT_LE(view.position().y, game.At({0, 1}).GetCenter().y);
+}
+
+TEST(Cell, AHiddenObjectCoversItsTurnedShapeInsideTheGrid) {
+    PictureGame game({.cells = kPlayable});
+    game.At({4, 4}).SetHidden(HiddenInfo{HIDDEN_2X3, 1});
+    game.At({0, 0}).SetHidden(HiddenInfo{HIDDEN_2X2, 0});
+    game.At({7, 7}).SetHidden(HiddenInfo{HIDDEN_1X2, 3});
+    EXPECT_THAT(Places(game.At({4, 4}).m_listHidden), ElementsAre(PT{4, 3}, PT{3, 4}, PT{3, 3}, PT{2, 4}, PT{2, 3}));
+    EXPECT_THAT(Places(game.At({0, 0}).m_listHidden), ElementsAre(PT{1, 0}));
+    EXPECT_THAT(Places(game.At({7, 7}).m_listHidden), ElementsAre(PT{8, 7}));
+}
+
+TEST(Cell, BoostersTakeOnlyCellsWhereTheyDoSomething) {
+    PictureGame game({.cells = R"(
+        y R lamp1 lamp2 y:lockbox1:shade1 yF:shade1 y:cage1
+        . . r
+        r r .)"});
+    std::string hammer;
+    std::string lightning;
+    for (int x = 0; x < 7; ++x) {
+        hammer += game.At({x, 2}).IsUseItem(USE_ITEM_HAMMER) ? 'x' : '-';
+        lightning += game.At({x, 2}).IsUseItem(USE_ITEM_LIGHTNING) ? 'x' : '-';
+    }
+    EXPECT_EQ(hammer, "xxx--xx");
+    EXPECT_EQ(lightning, "x------");
+}

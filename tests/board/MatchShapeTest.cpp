@@ -1,0 +1,94 @@
+// Which shape makes which piece, and where.
+#include "Classes/screen/views/FrogSpr.h"
+#include "tests/board/MoveCase.h"
+
+TEST(MatchShape, EachShapeLeavesItsSpecialPiece) {
+    // clang-format off
+    const MoveCase cases[] = {
+        {"three in a row", R"(
+            . . r
+            r r .)", {2, 1}, {2, 0}, R"(
+            . . .
+            _ _ _)", 30},
+        {"four in a row", R"(
+            . . r .
+            r r . r)", {2, 1}, {2, 0}, R"(
+            . . .  .
+            _ _ r| _)", 60},
+        {"four in a column", R"(
+            r .
+            . r
+            r .
+            r .)", {1, 2}, {0, 2}, R"(
+            _  .
+            r- .
+            _  .
+            _  .)", 60},
+        {"an L", R"(
+            # r . .
+            # r . .
+            r . r r)", {0, 0}, {1, 0}, R"(
+            # _  . .
+            # _  . .
+            . rB _ _)", 100},
+        {"a T", R"(
+            . r .
+            . r .
+            r . r
+            . r .)", {1, 0}, {1, 1}, R"(
+            . _  .
+            . _  .
+            _ rX _
+            . .  .)", 100},
+        {"five in a row", R"(
+            . . r . .
+            r r . r r)", {2, 1}, {2, 0}, R"(
+            . . . . .
+            _ _ R _ _)", 100},
+        {"a square", R"(
+            r r .
+            r . r)", {2, 0}, {1, 0}, R"(
+            _ _  .
+            _ rD .)", 60},
+        {"a square takes the pieces that touch it", R"(
+            # r #
+            r r .
+            r . r)", {2, 0}, {1, 0}, R"(
+            # _  #
+            _ _  .
+            _ rD .)", 60},
+        {"a frog hands the centre to a normal piece", R"(
+            . . rF .
+            r r .  r)", {2, 1}, {2, 0}, R"(
+            . .  .  .
+            _ r| rF _)", 60},
+        {"a caged centre loses its cage, shade adds 100 a layer", R"(
+            .       .        r
+            r:cage1 r:shade2 .)", {2, 1}, {2, 0}, R"(
+            . .        .
+            r _:shade1 _)", 30 + 50 + 100},
+    };
+    // clang-format on
+    ExpectMoves(cases);
+}
+
+TEST(MatchShape, AFrogEatsItsMatchesUntilItIsAngry) {
+    PictureGame game({.cells = R"(
+        .  . r
+        rF r .)",
+                      .extra = R"({"frogCount": 2})"});
+    const auto& frog = static_cast<FrogSpr&>(*game.At({0, 0}).GetPiece()->m_pPieceSpr);
+    EXPECT_FALSE(frog.m_bAngry);
+    game.SwapUntilDrop({2, 1}, {2, 0});
+    EXPECT_EQ(frog.GetEatingCount(), 2);
+    EXPECT_TRUE(frog.m_bAngry);
+}
+
+TEST(MatchShape, ARunThatNoHitCanChangeIsNoMatch) {
+    for (const char* run : {"rF rF rF", "rF rF rF rF", "r:cage r:cage r:cage"}) {
+        SCOPED_TRACE(run);
+        PictureGame game({.cells = std::string(". . y . \n y y . . \n") + run});
+        EXPECT_EQ(game.Manager().m_iStateId, TURN_IDLE);
+        EXPECT_EQ(game.Score(), 0);
+    }
+}

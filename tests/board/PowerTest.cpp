@@ -1,0 +1,318 @@
+// The cells and scores of the special pieces, alone and merged.
+#include <algorithm>
+
+#include "tests/board/MoveCase.h"
+
+namespace {
+
+// A 7 by 7 board of filler with two pieces side by side, the second in its middle.
+std::string AroundPair(const std::string& left, const std::string& right) {
+    const std::string rows = ". . . . . . .\n. . . . . . .\n. . . . . . .\n";
+    return rows + ". . " + left + " " + right + " . . .\n" + rows;
+}
+
+constexpr PT kLeft = {2, 3};
+constexpr PT kMiddle = {3, 3};
+
+LevelGoal EffectGoal(eSPECIAL_EFFECT effect) {
+    return {GOAL_SPECIAL, 99, effect + 1};
+}
+
+int CountOf(const PictureGame& game, int kind) {
+    return static_cast<int>(std::ranges::count(game.Stage().Cells(), kind, &Board::GetPDType));
+}
+
+}  // namespace
+
+TEST(Power, AMatchedSpecialPieceFires) {
+    // clang-format off
+    const MoveCase cases[] = {
+        {"a row", R"(
+            . . r- . .
+            . . r  . .
+            . r .  . .)", {1, 0}, {2, 0}, R"(
+            _ _ _ _ _
+            . . _ . .
+            . . _ . .)", 30 + 10 + 4 * 10},
+        {"a column", R"(
+            .  . .
+            .  . .
+            .  . r
+            r| r .)", {2, 1}, {2, 0}, R"(
+            _ . .
+            _ . .
+            _ . .
+            _ _ _)", 30 + 10 + 3 * 10},
+        {"a spiral stops a line", R"(
+            r- . S .
+            r  . . .
+            .  r . .)", {1, 0}, {0, 0}, R"(
+            _ _ _ .
+            _ . . .
+            _ . . .)", 30 + 10 + 10 + 75},
+        {"a bomb, which no spiral stops", R"(
+            . . .  . . .
+            . . .  . . .
+            . . rB . S .
+            . . r  . . .
+            . r .  . . .)", {1, 0}, {2, 0}, R"(
+            . . _ . . .
+            . _ _ _ . .
+            _ _ _ _ _ .
+            . _ _ _ . .
+            . . _ . . .)", 30 + 10 + 9 * 10 + 75},
+        {"a cross", R"(
+            . . .  . .
+            . . .  . .
+            . . rX . .
+            . . r  . .
+            . r .  . .)", {1, 0}, {2, 0}, R"(
+            _ . . . _
+            . _ . _ .
+            . . _ . .
+            . _ _ _ .
+            _ . _ . _)", 30 + 10 + 8 * 10},
+        {"a rainbow that is hit strikes the first colour it finds", R"(
+            r- R . y
+            r  . . .
+            y  r y .)", {1, 0}, {0, 0}, R"(
+            _ _ _ _
+            _ . . .
+            _ _ _ .)", 30 + 10 + 10 + 4 * 10},
+        {"gold travels along a line, over holes, up to a frosted cell", R"(
+            r-:gold . # . .:frost2 .
+            r       . . . .        .
+            .       r . . .        .)", {1, 0}, {0, 0}, R"(
+            _:gold _:gold # _:gold .:frost1 _
+            _:gold .      . .      .        .
+            _:gold .      . .      .        .)", 30 + 10 + 3 * 10 + 50 + 4 * 100},
+    };
+    // clang-format on
+    ExpectMoves(cases);
+}
+
+TEST(Power, MergesClearTheirShapeWhicheverPieceIsMoved) {
+    struct Merge {
+        const char* name;
+        const char* first;
+        const char* second;
+        eSPECIAL_EFFECT effect;
+        const char* after;
+    };
+    // clang-format off
+    const Merge merges[] = {
+        {"line and line", "r-", "y-", SPECIAL_LINE_LINE, R"(
+            . . . _ . . .
+            . . . _ . . .
+            . . . _ . . .
+            _ _ _ _ _ _ _
+            . . . _ . . .
+            . . . _ . . .
+            . . . _ . . .)"},
+        {"line and bomb", "r|", "yB", SPECIAL_LINE_BOMB, R"(
+            . . _ _ _ . .
+            . . _ _ _ . .
+            _ _ _ _ _ _ _
+            _ _ _ _ _ _ _
+            _ _ _ _ _ _ _
+            . . _ _ _ . .
+            . . _ _ _ . .)"},
+        {"bomb and bomb", "rB", "yB", SPECIAL_BOMB_BOMB, R"(
+            . . . _ . . .
+            . . _ _ _ . .
+            . _ _ _ _ _ .
+            _ _ _ _ _ _ _
+            . _ _ _ _ _ .
+            . . _ _ _ . .
+            . . . _ . . .)"},
+        {"line and cross", "r-", "yX", SPECIAL_LINE_CROSS, R"(
+            _ . . _ . . _
+            . _ . _ . _ .
+            . . _ _ _ . .
+            _ _ _ _ _ _ _
+            . . _ _ _ . .
+            . _ . _ . _ .
+            _ . . _ . . _)"},
+        {"cross and cross", "rX", "yX", SPECIAL_CROSS_CROSS, R"(
+            _ . . _ . . _
+            . _ . _ . _ .
+            . . _ _ _ . .
+            _ _ _ _ _ _ _
+            . . _ _ _ . .
+            . _ . _ . _ .
+            _ . . _ . . _)"},
+        {"bomb and cross", "rB", "yX", SPECIAL_BOMB_CROSS, R"(
+            _ _ . . . _ _
+            _ _ _ . _ _ _
+            . _ _ _ _ _ .
+            . . _ _ _ . .
+            . _ _ _ _ _ .
+            _ _ _ . _ _ _
+            _ _ . . . _ _)"},
+    };
+    // clang-format on
+    for (const Merge& merge : merges) {
+        for (const auto& cells : {AroundPair(merge.first, merge.second), AroundPair(merge.second, merge.first)}) {
+            SCOPED_TRACE(merge.name + ("\n" + cells));
+            PictureGame game({.cells = cells, .goals = {EffectGoal(merge.effect)}});
+            game.SwapUntilDrop(kLeft, kMiddle);
+            const std::string after = Picture(merge.after);
+            EXPECT_EQ(game.Cells(), after);
+            EXPECT_EQ(game.Score(), 10 * std::ranges::count(after, '_'));
+            EXPECT_EQ(game.Claimed(0), 1);
+        }
+    }
+}
+
+TEST(Power, WideMergesHitEveryCellOnlyOnce) {
+    for (const char* partner : {"y-", "yX"}) {
+        std::string cells = AroundPair("rB", partner);
+        for (size_t at = 0; (at = cells.find('.', at)) != std::string::npos;) cells.replace(at, 1, "waffle5");
+        PictureGame game({.cells = cells});
+        game.SwapUntilDrop(kLeft, kMiddle);
+        EXPECT_NE(game.Cells().find("waffle4"), std::string::npos);
+        EXPECT_EQ(game.Cells().find("waffle3"), std::string::npos) << game.Cells();
+    }
+}
+
+TEST(Power, RainbowMerges) {
+    // clang-format off
+    const MoveCase cases[] = {
+        {"with a colour, sparing popcorn", R"(
+            r . r:popcorn1 .
+            . . .          r:frost1
+            R r .          .)", {0, 0}, {1, 0}, R"(
+            _ . r:popcorn1 .
+            . . .          r
+            _ _ .          .)", 10 + 2 * 10 + 50},
+        {"with a rainbow", R"(
+            . .       . . .
+            . waffle2 . . .
+            R R       . . .)", {0, 0}, {1, 0}, R"(
+            _ _       _ _ _
+            _ waffle1 _ _ _
+            _ _       _ _ _)", 10 + 12 * 10 + 20},
+        {"with a bomb, sparing a locked piece", R"(
+            . .  . . . . r:lock
+            . .  . . . . .
+            . .  . . . r .
+            R rB . . . . .)", {0, 0}, {1, 0}, R"(
+            . . . . . . r
+            . _ . . . _ .
+            _ _ _ . _ _ _
+            _ _ _ _ . _ .)", 10 + 6 * 10 + 20 + 4 * 10 + 50},
+        {"with a cross", R"(
+            .  . . . . . . .
+            .  . . . . . . .
+            .  . . . . . . .
+            rX R . . . . . r)", {0, 0}, {1, 0}, R"(
+            . . . . _ . . .
+            . . . _ . _ . .
+            _ . _ . . . _ .
+            _ _ . . . . . _)", 10 + 4 * 10 + 20 + 2 * 10},
+    };
+    // clang-format on
+    ExpectMoves(cases);
+}
+
+TEST(Power, RainbowAndLineFireALineFromEveryPieceOfTheColour) {
+    PictureGame game(
+        {.cells = R"(
+        . .  . r
+        . .  r .
+        R r- . .)",
+         .goals = {EffectGoal(SPECIAL_LINE), EffectGoal(SPECIAL_LINE_RAINBOW), EffectGoal(SPECIAL_RAINBOW)}});
+    game.SwapUntilDrop({0, 0}, {1, 0});
+    EXPECT_EQ(game.Claimed(0), 3);
+    EXPECT_EQ(game.Claimed(1), 1);
+    EXPECT_EQ(game.Claimed(2), 1);
+}
+
+TEST(Power, RainbowAndDolphinKeepTheDolphinCountEqualToTheBoard) {
+    PictureGame game({.cells = R"(
+        . rD . yD
+        . .  r .
+        R rD . .)",
+                      .goals = {{GOAL_DOLPHIN, 99}}});
+    game.SwapUntilDrop({0, 0}, {1, 0});
+    EXPECT_EQ(game.Claimed(0), 3);
+    EXPECT_EQ(CountOf(game, PIECE_DOLPHIN), 1);
+    EXPECT_EQ(game.Stage().m_SpawnDolphin.onBoard, 1);
+}
+
+TEST(Power, DolphinsCarryTheirPowerToTheTarget) {
+    // clang-format off
+    const MoveCase cases[] = {
+        {"alone", R"(
+            .  . . . waffle2
+            .  . r . .
+            rD r . . .)", {2, 1}, {2, 0}, R"(
+            . . . . waffle1
+            . . . . .
+            _ _ _ . .)", 30 + 50 + 20},
+        {"with a row", R"(
+            .  .  waffle2 .
+            .  .  .       .
+            rD y- .       .)", {0, 0}, {1, 0}, R"(
+            _ _ waffle1 _
+            . . .       .
+            _ _ .       .)", 60 + 20 + 3 * 10},
+        {"with a column", R"(
+            .  .  waffle2 .
+            .  .  .       .
+            y| rD .       .)", {0, 0}, {1, 0}, R"(
+            . . waffle1 .
+            . . _       .
+            _ _ _       .)", 60 + 20 + 2 * 10},
+        {"with a bomb", R"(
+            .  .  . waffle2
+            .  .  . .
+            rD yB . .)", {0, 0}, {1, 0}, R"(
+            . _ _ waffle1
+            . . _ _
+            _ _ . _)", 60 + 20 + 5 * 10},
+        {"with a cross", R"(
+            .  .  .       .
+            .  .  waffle2 .
+            rD yX .       .)", {0, 0}, {1, 0}, R"(
+            . _ .       _
+            . . waffle1 .
+            _ _ .       _)", 60 + 20 + 3 * 10},
+        {"with a dolphin", R"(
+            waffle2 waffle2 waffle2
+            rD      yD      .)", {0, 0}, {1, 0}, R"(
+            waffle1 waffle1 waffle1
+            _       _       .)", 100 + 3 * 20},
+    };
+    // clang-format on
+    ExpectMoves(cases);
+}
+
+TEST(Power, AGhostTurnsFourCellsIntoBombs) {
+    PictureGame game({.cells = AroundPair("G", "r"), .goals = {EffectGoal(SPECIAL_BOMB)}});
+    game.StartSwap(kLeft, kMiddle);
+    game.RunUntilState(TURN_WAIT_STABLE);
+    EXPECT_EQ(CountOf(game, PIECE_BOMB), 4);
+    game.RunUntilState(TURN_DROP);
+    EXPECT_EQ(game.Claimed(0), 4);
+}
+
+TEST(Power, AGhostSparesCoveredCellsAndItsPartners) {
+    for (const auto& [from, to] : {std::pair<PT, PT>{{0, 0}, {1, 0}}, {{1, 0}, {0, 0}}}) {
+        PictureGame game({.cells = "G r c .:cage1 A t1", .goals = {{GOAL_COOKIE, 9}, EffectGoal(SPECIAL_BOMB)}});
+        game.StartSwap(from, to);
+        game.RunUntilState(TURN_WAIT_STABLE);
+        EXPECT_EQ(CountOf(game, PIECE_BOMB), 1);
+        EXPECT_EQ(game.At({2, 0}).GetPDType(), PIECE_BOMB);
+        EXPECT_EQ(game.Claimed(0), 1);
+        EXPECT_EQ(game.Stage().m_SpawnCookie.onBoard, 0);
+        game.Driver().seconds(0.5f);
+        EXPECT_TRUE(game.At({0, 0}).IsStable() && game.At({1, 0}).IsStable()) << "a bomb's hit is pending there";
+    }
+}
+
+TEST(Power, AGhostLeavesAFrogWhereTheFingerPutIt) {
+    PictureGame game({.cells = "rF G"});
+    game.SwapUntilDrop({0, 0}, {1, 0});
+    EXPECT_EQ(game.Cells(), Picture("_ rF"));
+}
