@@ -1,0 +1,151 @@
+#include "tests/events/EventsFixture.h"
+
+using json98::Json;
+
+namespace {
+
+class DailyEventsTest : public EventsFixture {
+protected:
+    static EventData& Videos() { return *Events().FindEventData(EVENT_FREE_VIDEO); }
+    static EventData& Login() { return *Events().FindEventData(EVENT_LOGIN); }
+    static EventData& WeekDay() { return *Events().FindWeekEventData(); }
+
+    static Json SaveSection() {
+        Json section;
+        Events().SaveDataByJson(section);
+        return section;
+    }
+};
+
+TEST_F(DailyEventsTest, ThreeVideosADayEachPayCoinsAndABooster) {
+    Start(kMonday);
+    const int coins = Data().GetCoin();
+    const auto boosters = Data().m_iReadyItem;
+    Tap("home_free");
+    for (int video = 0; video < 3; ++video) {
+        Tap("btn_daily");
+        Tap("Get");
+        EXPECT_EQ(Data().m_iReadyItem[video], boosters[video] + 1);
+    }
+    EXPECT_FALSE(game->tapButton("btn_daily"));
+    Scene().OnRewardVideo();
+    EXPECT_FALSE(Shows("EventRewardPopup")) << "a fourth reward";
+    EXPECT_EQ(Data().GetCoin(), coins + 300);
+    EXPECT_EQ(Scene().m_iShowCoin, Data().GetCoin());
+
+    Tap("clossed");
+    EXPECT_FALSE(game->tapButton("home_free"));
+    SetClock(kMonday.Plus(1));
+    EXPECT_TRUE(game->tapButton("home_free"));
+}
+
+TEST_F(DailyEventsTest, TheVideosAreOfferedAtMostOnceAnHour) {
+    Start(kMonday);
+    game->setClock(kMonday.Epoch());
+    Events().SaveShowDailyFreePopupTime();
+    game->setClock(kMonday.Epoch() + 3599);
+    EXPECT_FALSE(Events().IsShowDailyFreePopup());
+    game->setClock(kMonday.Epoch() + 3600);
+    EXPECT_TRUE(Events().IsShowDailyFreePopup());
+}
+
+TEST_F(DailyEventsTest, WhatAWonLevelCollectedIsAddedBeforeItsResult) {
+    OverlayEasyLevel(kEverythingUnlocked);
+    Start(kMonday);
+    WeekDay().SetCurCount(WeekDay().GetCollectTotalCount() - 2);
+    Tap("home_btn");
+    Tap("Play");
+    Tap("Play");
+    ASSERT_NO_FATAL_FAILURE(WinEasyLevel());
+    EXPECT_TRUE(Shows("ResultPopup"));
+    EXPECT_EQ(WeekDay().GetCollectRemainCount(), 0);
+}
+
+TEST_F(DailyEventsTest, AReachedWeekdayGoalIsPaidOnceEvenByTheBackKey) {
+    Start(kMonday);
+    const int coins = Data().GetCoin();
+    WeekDay().SetCurCount(WeekDay().GetCollectTotalCount() - 1);
+    Tap("home_btn");
+    EXPECT_FALSE(game->tapButton("Get"));
+    Tap("clossed");
+
+    WeekDay().SetCurCount(1000);
+    Tap("home_btn");
+    game->back();
+    game->back();
+    game->seconds(5);
+    EXPECT_FALSE(Shows("WeekDayPopup"));
+    EXPECT_EQ(Scene().m_iShowCoin, coins + 300);
+
+    Start(kMonday.At(20));
+    EXPECT_EQ(Data().GetCoin(), coins + 300);
+    EXPECT_FALSE(Events().IsShowWeekDayPopup());
+}
+
+TEST_F(DailyEventsTest, ProgressLastsForItsDayAndACloudRestoreGivesNoSecondHelping) {
+    Start(kMonday);
+    Videos().SetCurCount(2);
+    Login().AddRawardItem(0);
+    WeekDay().SetCurCount(12);
+    const Json monday = SaveSection();
+
+    Events().Reset(true);
+    Events().LoadDataByJson(monday, false);
+    EXPECT_EQ(SaveSection(), monday);
+
+    SetClock(kMonday.Plus(1));
+    for (const bool cloud : {false, true}) {
+        Events().LoadDataByJson(monday, cloud);
+        EXPECT_EQ(Videos().GetCurCount(), cloud ? 2 : 0);
+        EXPECT_EQ(Login().m_bGet, cloud);
+        EXPECT_EQ(Login().GetCurCount(), 1);
+        EXPECT_EQ(WeekDay().m_iType, EVENT_COLLECT_LINE);
+        EXPECT_EQ(WeekDay().GetCurCount(), 0);
+    }
+}
+
+TEST_F(DailyEventsTest, ADamagedSectionIsMadeSound) {
+    Start(kMonday);
+    Json section = SaveSection();
+    section["dailyfree"] = "99999999999999999999";
+    section["data"] = Json::parse(R"({"a": [{"type": 77, "count": 5}, {"type": 1, "count": -4}, {"count": 3},
+                                            {"type": 2, "count": 99, "get": false}]})")["a"];
+    Events().LoadDataByJson(section, false);
+    EXPECT_EQ(WeekDay().m_iType, EVENT_COLLECT_RED);
+    EXPECT_EQ(WeekDay().GetCurCount(), 0);
+    EXPECT_EQ(Videos().GetCurCount(), 0);
+    EXPECT_EQ(Login().GetCurCount(), 0) << "there is no eighth box";
+    EXPECT_FALSE(Events().IsShowDailyFreePopup());
+}
+
+struct OddBox {
+    const char* name;
+    int coins, item, extra;
+};
+
+class OddBoxTest : public DailyEventsTest, public testing::WithParamInterface<OddBox> {};
+
+TEST_P(OddBoxTest, TheBoxEndsWithTheGetButtonAndPaysWhatItHolds) {
+    const OddBox box = GetParam();
+    stEvent row{.type = EVENT_LOGIN, .title = 181, .level = 2, .count = 1, .lastItem = box.extra, .contents = 121};
+    WriteTextField(row.coin.bytes, std::to_string(box.coins));
+    WriteTextField(row.item.bytes, std::to_string(box.item));
+    OverlayTable("data/event.data", std::vector{row});
+    Start(kMonday, 2);
+    const int coins = Data().GetCoin();
+    const int boosters = CountBoosters();
+    Arrive();
+    Tap("Open");
+    Tap("Get");
+    EXPECT_FALSE(Shows("DailyRewardPopup"));
+    EXPECT_EQ(Data().GetCoin(), coins + box.coins);
+    EXPECT_EQ(CountBoosters(), boosters + (box.item != 0) + (box.extra != 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, OddBoxTest,
+                         testing::Values(OddBox{"ExtraWithoutItem", 10, 0, REWARD_ITEM_HAMMER},
+                                         OddBox{"NoCoins", 0, REWARD_ITEM_BOMB, REWARD_ITEM_HAMMER},
+                                         OddBox{"Empty", 0, 0, 0}),
+                         [](const auto& box) { return box.param.name; });
+
+}  // namespace
