@@ -36,8 +36,8 @@ enum Standard { kPicture, kFlat, kGrey, kAlphaTest, kStandardCount };
 constexpr const char* kFragmentBodies[kStandardCount] = {
     "gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }",
     "gl_FragColor = v_color; }",
-    "vec4 c = texture2D(u_texture, v_texCoord) * v_color;"
-    "gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.2126, 0.7152, 0.0722))), c.a); }",
+    R"(vec4 c = texture2D(u_texture, v_texCoord) * v_color;
+       gl_FragColor = vec4(vec3(dot(c.rgb, vec3(0.2126, 0.7152, 0.0722))), c.a); })",
     "gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; if (gl_FragColor.a <= u_alphaThreshold) discard; }",
 };
 
