@@ -157,6 +157,9 @@ const Json& Json::JsonAtPath(const std::string& path) const {
     return *value;
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+    return m_kind == other.m_kind && m_flag == other.m_flag && m_number == other.m_number && m_text == other.m_text &&
+           m_items == other.m_items && m_members == other.m_members;
+}
 
 }  // namespace json98
