@@ -205,6 +205,7 @@ void GameStage::Bottle() {
 
 // In a flooded row pieces float up instead of falling, so the drop chains are laid anew.
 void GameStage::OceanWaterUp(int rows, bool) {
+    m_iWaterRowsDue = 0;  // a bottle that breaks during this rise is due for the next
     rows = std::min(rows, kTopRow - m_iWaterLevel);
     if (rows <= 0) {
         EndOceanWaterUp();
@@ -225,6 +226,5 @@ void GameStage::OceanWaterUp(int rows, bool) {
 
 // The rise at a stage's start runs beside the first turn and must not steer it.
 void GameStage::EndOceanWaterUp() {
-    m_iWaterRowsDue = 0;
     if (GameManager::s_pGM->m_iStateId == TURN_BOTTLE) GetNextExecute();
 }

@@ -111,7 +111,6 @@ void GameStage::SetCurGmaeStage(int stageIndex) {
     m_fWaitTime = 0.f;
     GameManager::s_pGM->m_pCurStage = this;
     m_pUpperLayer->setVisible(true);
-    m_iWaterRowsDue = m_iOceanWaterCount;
     OceanWaterUp(m_iOceanWaterCount, false);
     if (stageIndex != 0) GameManager::s_pGM->SetTutorialStage(stageIndex);
     if (!StartRoad()) ChangeState(TURN_WAIT_STABLE);

@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "Classes/core/KxScene.h"
+#include "tests/support/PictureGame.h"
+
+namespace {
+
+using testing::Contains;
+
+const LevelPicture kWonByOneMatch{.cells = R"(r r . r . .
+                                              . . . . . .
+                                              . . . . . .)",
+                                  .goals = {{GOAL_COLOR, 3, COLOR_RED}},
+                                  .moves = 8,
+                                  .refill = true};
+
+void ReachBonus(PictureGame& game) {
+    game.StartSwap({3, 2}, {2, 2});
+    game.RunUntil([&] { return game.Manager().m_bBonusStarted; });
+}
+
+int CountPieces(const GameStage& stage, std::initializer_list<int> kinds) {
+    return static_cast<int>(std::ranges::count_if(
+        stage.Cells(), [&](Board* cell) { return std::ranges::count(kinds, cell->GetPDType()) > 0; }));
+}
+
+// As the continue popup does once it is paid.
+void Continue(PictureGame& game) {
+    const int before = GameManager::s_iContinueCount;
+    game.Manager().ContinueGame();
+    game.RunUntil([&] { return GameManager::s_iContinueCount > before; });
+}
+
+TEST(Bonus, TurnsEveryMoveLeftIntoASpecialPieceAndFiresThem) {
+    PictureGame game(kWonByOneMatch);
+    ReachBonus(game);
+    const int before = game.Score();
+    game.RunUntilState(TURN_WAIT_STABLE);
+    EXPECT_EQ(game.Manager().GetRemainMove(), 0);
+    EXPECT_GE(game.Score(), before + 7 * 300);
+
+    ASSERT_TRUE(game.Driver().settle());
+    EXPECT_EQ(game.Stage().GetDestroyableSpecialPiece(), nullptr);
+    EXPECT_THAT(game.Driver().popups(), Contains("ResultPopup"));
+    EXPECT_EQ(KxScene::s_fTimeScale, 1.f);
+}
+
+TEST(Bonus, ATapPaysForTheMovesNotYetConverted) {
+    PictureGame game(kWonByOneMatch);
+    ReachBonus(game);
+    const int before = game.Score();
+    game.Manager().onTouchBegan({});
+    game.RunUntilState(TURN_NONE);
+    EXPECT_EQ(game.Score(), before + 300 + 6 * 310);
+}
+
+TEST(Bonus, GoesOnWhereAPauseInterruptedIt) {
+    PictureGame game(kWonByOneMatch);
+    ReachBonus(game);
+    game.RunUntilState(TURN_WAIT_STABLE);
+    game.Driver().back();
+    game.Driver().seconds(1);
+    ASSERT_EQ(game.Manager().GetPlayState(), PLAY_PAUSED);
+    game.Driver().back();
+    game.RunUntil([&] { return game.Manager().GetPlayState() != PLAY_PAUSED; });
+    EXPECT_EQ(game.Manager().GetPlayState(), PLAY_BONUS_TIME);
+    EXPECT_EQ(KxScene::s_fTimeScale, 2.f);
+
+    game.RunUntilState(TURN_NONE);
+    EXPECT_EQ(game.Manager().m_iBonusMove, 7);
+}
+
+TEST(Bonus, WithNothingToConvertGivesUpItsMovesButStillEarnsAStar) {
+    PictureGame game({.cells = "r r c r", .goals = {{GOAL_COLOR, 3, COLOR_RED}}});
+    game.StartSwap({3, 0}, {2, 0});
+    game.RunUntilState(TURN_NONE);
+    EXPECT_EQ(game.Score(), 1000);
+    EXPECT_EQ(game.Manager().GetStarCount(), 1);
+}
+
+TEST(Fail, EachReasonOpensTheContinueOffer) {
+    const struct {
+        const char* cells;
+        int moves;
+        eFAIL_REASON reason;
+    } cases[] = {
+        {"r r . r", 5, FAIL_NO_POSSIBLE_MOVE},
+        {"r r . r R", 1, FAIL_OUT_OF_MOVES},
+        {"r r . r R yT yM", 1, FAIL_TIME_BOMB},
+        {"r r . r R yM", 1, FAIL_MONKEY_ESCAPED},
+    };
+    for (const auto& [cells, moves, reason] : cases) {
+        SCOPED_TRACE(cells);
+        PictureGame game({.cells = cells, .moves = moves, .extra = R"({"enable": {"timebomb": {"time": 1}}})"});
+        game.Swap({3, 0}, {2, 0});
+        ASSERT_TRUE(game.Driver().settle());
+        EXPECT_EQ(game.Manager().m_iFailReason, reason);
+        EXPECT_THAT(game.Driver().popups(), Contains("ContinuePopup"));
+    }
+}
+
+TEST(Fail, MoreMovesMadeThanGrantedIsOutOfMovesToo) {
+    PictureGame game({.cells = "r r . r R", .moves = 1});
+    game.Manager().m_iUsedMove = 1;
+    game.Swap({3, 0}, {2, 0});
+    EXPECT_EQ(game.Manager().m_iFailReason, FAIL_OUT_OF_MOVES);
+}
+
+TEST(Continue, GivesFiveMovesToThePlayerAndToExplodedBombs) {
+    PictureGame game({.cells = "r r . r R yT", .moves = 3, .extra = R"({"enable": {"timebomb": {"time": 1}}})"});
+    game.Swap({3, 0}, {2, 0});
+    Continue(game);
+    game.FinishTurn();
+    EXPECT_EQ(game.Manager().m_iStateId, TURN_IDLE);
+    EXPECT_EQ(game.Manager().GetRemainMove(), 7);
+    EXPECT_EQ(game.At({5, 0}).GetPiece()->GetTimeBombTime(), 5);
+}
+
+TEST(Continue, BringsItemsFromTheSecondPaidOneAndKeepsTheCountsTrue) {
+    PictureGame game({.cells = "rC yC gC R", .moves = 0});
+    const struct {
+        int lines, bombs;
+    } expected[] = {{0, 0}, {0, 0}, {1, 0}, {2, 1}, {2, 1}};  // the first is free; the last finds no cell
+    for (const auto& [lines, bombs] : expected) {
+        Continue(game);
+        EXPECT_EQ(CountPieces(game.Stage(), {PIECE_HORIZONTAL, PIECE_VERTICAL}), lines);
+        EXPECT_EQ(CountPieces(game.Stage(), {PIECE_BOMB}), bombs);
+        EXPECT_EQ(game.Stage().m_SpawnChameleon.onBoard, CountPieces(game.Stage(), {PIECE_CHAMELEON}));
+    }
+}
+
+TEST(Continue, AfterTooManyShufflesMayShuffleAgain) {
+    PictureGame game({.cells = ". . . . \n . . . . \n . . . . \n . . . .", .refill = true});
+    game.Stage().m_iShuffleCount = 5;
+    game.RunUntilState(TURN_FAIL);
+    Continue(game);
+    game.RunUntilState(TURN_IDLE);
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "Classes/core/DataMgr.h"
+#include "tests/support/PictureGame.h"
+
+namespace {
+
+// The rainbow keeps a move open, so that the turn ends idle and not in a shuffle.
+constexpr char kOneRedMatch[] = R"(r r . r
+                                   . . . R)";
+
+int CountPieces(const GameStage& stage, int kind) {
+    return static_cast<int>(std::ranges::count(stage.Cells(), kind, &Board::GetPDType));
+}
+
+TEST(Turn, AMatchCostsAMoveAndASwapWithoutOneIsUndone) {
+    PictureGame game({.cells = kOneRedMatch});
+    game.Swap({0, 1}, {0, 0});
+    EXPECT_EQ(game.Cells(), Picture(kOneRedMatch));
+    EXPECT_EQ(game.Manager().GetRemainMove(), 20);
+
+    game.Swap({3, 1}, {2, 1});
+    EXPECT_EQ(game.Cells(), Picture("_ _ _ . \n . . . R"));
+    EXPECT_EQ(game.Manager().GetRemainMove(), 19);
+    EXPECT_EQ(game.Score(), 30);
+}
+
+TEST(Turn, EachMatchOfACascadeScoresMore) {
+    PictureGame game({.cells = R"(# # y # # R
+                                  r r . y y .
+                                  # # r # # #)"});
+    game.Swap({2, 0}, {2, 1});
+    EXPECT_EQ(game.Score(), 30 + 60);
+    EXPECT_EQ(game.Stage().m_iCombo, 1);
+}
+
+TEST(Turn, ADiagonalDragSwapsSideways) {
+    PictureGame game({.cells = kOneRedMatch});
+    const engine::Vec2 from = game.Stage().WorldPositionForBoard(kBoardSize + 3);
+    game.Manager().onTouchBegan({from});
+    game.Manager().onTouchMoved({game.Stage().WorldPositionForBoard(0)});
+    game.FinishTurn();
+    EXPECT_EQ(game.Score(), 30);
+}
+
+TEST(Turn, AHeldFingerSwapsOnlyWhileTheGameWaitsForIt) {
+    PictureGame game({.cells = kOneRedMatch});
+    GameManager& manager = game.Manager();
+    const engine::Touch neighbour{game.Stage().WorldPositionForBoard(kBoardSize + 2)};
+    ASSERT_TRUE(manager.onTouchBegan({game.Stage().WorldPositionForBoard(kBoardSize + 3)}));
+
+    manager.SetPlayState(PLAY_PAUSED);
+    manager.onTouchMoved(neighbour);
+    EXPECT_EQ(manager.m_iStateId, TURN_IDLE);
+    manager.SetResume();
+
+    game.Stage().UseHammerItem(&game.At({3, 1}));
+    manager.onTouchMoved(neighbour);
+    EXPECT_EQ(manager.m_iStateId, TURN_WAIT_STABLE);
+
+    game.FinishTurn();
+    manager.onTouchMoved(neighbour);  // the piece under the finger is gone
+    EXPECT_EQ(manager.m_iStateId, TURN_IDLE);
+}
+
+TEST(Turn, ThreeFrogsInARowDoNotMatchForEver) {
+    PictureGame game({.cells = "rF rF rF . \n . . . R"});
+    EXPECT_EQ(game.Manager().m_iStateId, TURN_IDLE);
+    EXPECT_EQ(game.Score(), 0);
+}
+
+TEST(Turn, AnEmptyCellThatNoChainVisitsDoesNotHoldUpTheDrop) {
+    PictureGame game({.cells = R"(_:up   _:right # .
+                                  _:left _       # R)"});  // a ring has no bottom
+    EXPECT_EQ(game.Manager().m_iStateId, TURN_IDLE);
+    EXPECT_EQ(game.Stage().m_iNeedDropCount, 0);
+}
+
+TEST(Turn, TheHintPrefersAMergeToASquareAndASquareToALine) {
+    const struct {
+        const char* cells;
+        PT mover, target;
+        size_t matched;
+    } cases[] = {
+        {". . . \n . r r \n r . .", {0, 0}, {0, 1}, 2},
+        {". r r \n r . r \n . . .", {0, 1}, {1, 1}, 3},
+        {". . . \n . r r \n r- y| .", {0, 0}, {1, 0}, 0},
+    };
+    for (const auto& [cells, mover, target, matched] : cases) {
+        SCOPED_TRACE(cells);
+        PictureGame game({.cells = cells});
+        const HintBoard& hint = game.Stage().m_HintBoard;
+        EXPECT_EQ(hint.mover, &game.At(mover));
+        EXPECT_EQ(hint.target, &game.At(target));
+        EXPECT_EQ(hint.matched.size(), matched);
+    }
+}
+
+TEST(Turn, ABoardWithoutAMoveIsShuffledAndAPauseDoesNotDisturbThat) {
+    PictureGame game({.cells = ". . . . \n . . . . \n . . . . \n . . . .", .refill = true});
+    ASSERT_EQ(game.Manager().m_iStateId, TURN_SHUFFLE);
+    game.Manager().SetPlayState(PLAY_PAUSED);
+    game.Driver().seconds(1);
+    EXPECT_EQ(game.Manager().GetPlayState(), PLAY_PAUSED);
+
+    game.Manager().SetResume();
+    game.RunUntilState(TURN_IDLE);
+    EXPECT_EQ(game.Manager().GetPlayState(), PLAY_PLAYING);
+    EXPECT_FALSE(game.Stage().CheckSuffle());
+    EXPECT_EQ(game.Manager().GetRemainMove(), 20);
+}
+
+TEST(Turn, TheStartBoardIsRecolouredUntilNothingMatches) {
+    PictureGame game({.cells = R"(? ? ? ? ? ?
+                                  ? ? ? ? ? ?
+                                  ? ? ? ? ? ?
+                                  ? ? ? ? ? R)",
+                      .extra = R"({"prob": {"hard": [9, 9, 9]}})"});
+    EXPECT_EQ(game.Score(), 0);
+}
+
+TEST(Turn, PreLevelBoostersArePlacedAndOnlyBoughtOnesAreCharged) {
+    std::ranges::fill(GameManager::s_bReadyItem, true);
+    GameManager::s_bFreeReadyItem[READY_ITEM_BOMB] = true;
+    PictureGame game({.cells = ". . . . \n . . . ."});
+
+    EXPECT_EQ(CountPieces(game.Stage(), PIECE_HORIZONTAL) + CountPieces(game.Stage(), PIECE_VERTICAL), 1);
+    EXPECT_EQ(CountPieces(game.Stage(), PIECE_BOMB), 1);
+    EXPECT_EQ(CountPieces(game.Stage(), PIECE_RAINBOW), 1);
+    EXPECT_EQ(DataMgr::s_pDataMgr->m_iReadyItem, (std::array{3, 4, 3}));
+}
+
+}  // namespace
