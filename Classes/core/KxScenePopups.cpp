@@ -20,6 +20,7 @@
 #include "Classes/screen/popups/ReadyPopup.h"
 #include "Classes/ui/Builders.h"
 #include "Classes/ui/MessagePopup.h"
+#include "Classes/ui/Showing.h"
 
 namespace act = engine::act;
 
@@ -31,43 +32,26 @@ constexpr int kFreeBoosterLevels[] = {25, 36};
 constexpr float kBackdropFadeSeconds = 0.5f;
 constexpr int kOpaque = 255;
 
-bool IsShowing(const engine::Node* popup) {
-    return popup && popup->isVisible();
-}
-
-// Presses a showing popup's button as the back key does: without a sender, and so without a click.
-template <class PopupType, class Click>
-bool PressIfShowing(PopupType* popup, Click click) {
-    if (!IsShowing(popup)) return false;
-    (popup->*click)(nullptr);
-    return true;
-}
-
-template <class PopupType>
-bool CloseIfShowing(PopupType* popup) {
-    return PressIfShowing(popup, &PopupType::ClickClose);
-}
-
 }  // namespace
 
 // From the topmost layer down. A coin flight and a season reward cannot be cut short: they swallow the key.
 bool KxScene::PassBackKeyToPopup() {
     // clang-format off
-    return PressIfShowing(m_pQuitPopup, &QuitPopup::ClickPlay) ||
-           PressIfShowing(m_pMessagePopup, &MessagePopup::ClickOK) ||
+    return ui::PressIfShowing(m_pQuitPopup, &QuitPopup::ClickPlay) ||
+           ui::PressIfShowing(m_pMessagePopup, &MessagePopup::ClickOK) ||
            m_pBezierCoin ||
-           IsShowing(m_pSeasonRewardPopup) ||
-           PressIfShowing(m_pEventRewardPopup, &EventRewardPopup::ClickGet) ||
-           CloseIfShowing(m_pDailyFreePopup) ||
-           CloseIfShowing(m_pShopPopup) ||
-           CloseIfShowing(m_pIapPopup) ||
-           CloseIfShowing(m_pSeasonIapPopup) ||
-           CloseIfShowing(m_pItemBuyPopup) ||
-           CloseIfShowing(m_pWeekDayPopup) ||
-           CloseIfShowing(m_pDailyRewardPopup) ||
-           CloseIfShowing(m_pBankPopup) ||
-           PressIfShowing(m_pFreeBoostersPopup, &FreeBoostersPopup::ClickNo) ||
-           CloseIfShowing(m_pReadyPopup);
+           ui::IsShowing(m_pSeasonRewardPopup) ||
+           ui::PressIfShowing(m_pEventRewardPopup, &EventRewardPopup::ClickGet) ||
+           ui::CloseIfShowing(m_pDailyFreePopup) ||
+           ui::CloseIfShowing(m_pShopPopup) ||
+           ui::CloseIfShowing(m_pIapPopup) ||
+           ui::CloseIfShowing(m_pSeasonIapPopup) ||
+           ui::CloseIfShowing(m_pItemBuyPopup) ||
+           ui::CloseIfShowing(m_pWeekDayPopup) ||
+           ui::CloseIfShowing(m_pDailyRewardPopup) ||
+           ui::CloseIfShowing(m_pBankPopup) ||
+           ui::PressIfShowing(m_pFreeBoostersPopup, &FreeBoostersPopup::ClickNo) ||
+           ui::CloseIfShowing(m_pReadyPopup);
     // clang-format on
 }
 

@@ -15,6 +15,7 @@
 #include "Classes/screen/GameScene.h"
 #include "Classes/screen/effects/TextSprite.h"
 #include "Classes/screen/popups/ResultPopup.h"
+#include "Classes/ui/Showing.h"
 
 namespace {
 
@@ -27,10 +28,6 @@ constexpr engine::Vec2 kMovesSpotlightOffset{-6, 12};
 
 int PlayLevel() {
     return DataMgr::s_pDataMgr->m_iPlayLevel;
-}
-
-bool IsShowing(const engine::Node* popup) {
-    return popup && popup->isVisible();
 }
 
 }  // namespace
@@ -143,8 +140,8 @@ void GameManager::SetResume() {
 }
 
 bool GameManager::IsShowPausePopup() const {
-    return m_iPlayState != PLAY_PAUSED && !IsShowing(m_pGameScene->m_pResultPopup) &&
-           !IsShowing(m_pGameScene->m_pResultEventLevelPopup);
+    return m_iPlayState != PLAY_PAUSED && !ui::IsShowing(m_pGameScene->m_pResultPopup) &&
+           !ui::IsShowing(m_pGameScene->m_pResultEventLevelPopup);
 }
 
 void GameManager::SetTutorialStage(int stageIndex) {

@@ -22,26 +22,18 @@
 #include "Classes/screen/popups/ResultRewardPopup.h"
 #include "Classes/screen/popups/UseItem.h"
 #include "Classes/ui/RewardFlight.h"
+#include "Classes/ui/Showing.h"
 
 namespace {
-
-bool IsShowing(const engine::Node* popup) {
-    return popup && popup->isVisible();
-}
 
 bool IsEventLevel() {
     return EventLevelManager::s_pEventLevelManager->IsEventLevelPlay();
 }
 
-template <class P>
-void PayVideo(P* popup) {
-    if (IsShowing(popup)) popup->OnRewardVideo();
-}
-
 }  // namespace
 
 bool GameScene::keyBackClicked() {
-    if (IsShowing(m_pPausePopup)) {
+    if (ui::IsShowing(m_pPausePopup)) {
         m_pPausePopup->StartClose(false);
     } else if (KxScene::keyBackClicked() && !BackOutOfPopup()) {
         PauseIfAllowed();
@@ -65,7 +57,7 @@ bool GameScene::BackOutOfPopup() {
         {m_pResultEventLevelPopup, [this] { m_pResultEventLevelPopup->ClickClose(nullptr); }},
     };
     for (const auto& [popup, answer] : answers) {
-        if (!IsShowing(popup)) continue;
+        if (!ui::IsShowing(popup)) continue;
         if (answer) answer();
         return true;
     }
@@ -98,7 +90,7 @@ void GameScene::ShowPausePopup() {
 }
 
 void GameScene::ClickCoin(engine::Ref*) {
-    if (IsShowing(m_pShopPopup)) return;
+    if (ui::IsShowing(m_pShopPopup)) return;
     KxSound::sPlay(SOUND_BUTTON_CLICK);
     ShowShopPopup();
 }
@@ -110,10 +102,10 @@ void GameScene::UpdateReadyItem(bool animate) {
 
 void GameScene::OnRewardVideo() {
     switch (m_iRewardVideoParam) {
-        case VIDEO_DAILY_FREE: PayVideo(m_pDailyFreePopup); break;
-        case VIDEO_RESULT_REWARD: PayVideo(m_pResultRewardPopup); break;
-        case VIDEO_CONTINUE: PayVideo(m_pContinuePopup); break;
-        case VIDEO_FAIL_RETRY: PayVideo(m_pFailPopup); break;
+        case VIDEO_DAILY_FREE: ui::PayIfShowing(m_pDailyFreePopup); break;
+        case VIDEO_RESULT_REWARD: ui::PayIfShowing(m_pResultRewardPopup); break;
+        case VIDEO_CONTINUE: ui::PayIfShowing(m_pContinuePopup); break;
+        case VIDEO_FAIL_RETRY: ui::PayIfShowing(m_pFailPopup); break;
         default: break;
     }
     KxScene::OnRewardVideo();

@@ -48,6 +48,10 @@ void PopupBase::RaiseInLayer() {
     }
 }
 
+void PopupBase::HoldCoinBtn() {
+    if (!std::exchange(m_bHoldsCoinBtn, true)) m_pScene->ShowCoinBtn(true);
+}
+
 void PopupBase::SlideIn() {
     m_pBgBlack->SetShow();
     setVisible(true);
@@ -57,6 +61,7 @@ void PopupBase::SlideIn() {
 
 void PopupBase::SlideOut(std::function<void()> done) {
     m_bBusy = true;
+    if (std::exchange(m_bHoldsCoinBtn, false)) m_pScene->ShowCoinBtn(false);
     stopAllActions();
     // The backdrop's fade goes first, so that it is over when `done` shows this popup again or opens the next.
     m_pBgBlack->SetHide();

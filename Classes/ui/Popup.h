@@ -37,6 +37,8 @@ protected:
     bool BeginShow();
     // Puts backdrop and popup above the others of their layer, which otherwise lie in the order of their making.
     void RaiseInLayer();
+    // Keeps the scene's coin button up until SlideOut. Showing a popup that is open already does not count again.
+    void HoldCoinBtn();
     // Backdrop and popup come in, silently; then EndShow.
     void SlideIn();
     // The popup turns busy and leaves with its backdrop; `done` then calls FinishClose and starts what follows.
@@ -68,6 +70,7 @@ protected:
 private:
     static constexpr float kTitleBand = 24;
 
+    bool m_bHoldsCoinBtn = false;
     engine::Vec2 m_Parked;
     engine::Vec2 m_Shown;
 };

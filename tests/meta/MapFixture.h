@@ -75,6 +75,15 @@ protected:
         Wait();
     }
 
+    // The first button that reads exactly so.
+    void TapTitle(const std::string& title) {
+        const std::vector<drive::ButtonInfo> buttons = game->buttons();
+        const auto button = std::ranges::find(buttons, title, &drive::ButtonInfo::title);
+        ASSERT_NE(button, buttons.end()) << title;
+        game->tap(button->position);
+        Wait();
+    }
+
     void Back() {
         game->back();
         Wait();

@@ -3,6 +3,7 @@
 #include "Classes/meta/map/HomePage.h"
 #include "Classes/meta/map/LevelItem.h"
 #include "Classes/screen/popups/ReadyPopup.h"
+#include "Classes/ui/Showing.h"
 #include "tests/meta/MapFixture.h"
 
 using testing::ElementsAre;
@@ -118,12 +119,26 @@ TEST_F(MapTest, TheEpisodeListOpensOnTheCurrentEpisodeAndStartsOnlyUnlockedLevel
     Wait();
     EXPECT_FALSE(Map().m_pReadyPopup);
     Tap("22");
-    ASSERT_TRUE(MapScene::sIsShown(Map().m_pReadyPopup));
+    ASSERT_TRUE(ui::IsShowing(Map().m_pReadyPopup));
     EXPECT_TRUE(HasText(Map().m_pReadyPopup, "Level 22"));
     Back();
     Back();
     EXPECT_FALSE(Map().m_pEpisode->isVisible());
     EXPECT_EQ(Map().m_iCoinBtnShowCount, 1);
+}
+
+TEST_F(MapTest, EveryEpisodeOpensAndLeadsToItsLevels) {
+    StartAtLevel(kLastLevel + 1);
+    Tap("btn_episode");
+    for (int flick = 0; flick < 30; ++flick) game->drag({160, 400}, {160, 50});
+    Wait();
+    for (int last = kLevelsPerEpisode; last <= kLastLevel && !HasFailure(); last += kLevelsPerEpisode) {
+        // An opened row moves to the top, which brings the next into view.
+        TapTitle(engine::format("Episode %d", last / kLevelsPerEpisode));
+        TapTitle(std::to_string(last));
+        EXPECT_TRUE(HasText(Map().m_pReadyPopup, engine::format("Level %d", last)));
+        while (game->popups().size() > 1 && !HasFailure()) Back();
+    }
 }
 
 TEST_F(MapTest, QueuedWorkOutlivesTheSceneItWasQueuedFor) {

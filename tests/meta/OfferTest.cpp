@@ -125,6 +125,18 @@ TEST_F(OfferTest, DecliningALevelOfferGivesUpOnlyUnderAnOpenContinuePopup) {
     EXPECT_EQ(Data().GetLevelFailCount(1), 1);
 }
 
+TEST_F(OfferTest, TheBackKeyClosesTheOfferThatIsSeenOnTop) {
+    Start();
+    Tap("home_starter");
+    Back();
+    Map().ShowFreeBoostersPopup({});
+    Map().ShowIapPopup(PRODUCT_HARD_LEVEL);
+    Wait();
+    EXPECT_EQ(game->popups(), (Names{"FreeBoostersPopup", "IapPopup"}));
+    Back();
+    EXPECT_EQ(game->popups(), Names{"FreeBoostersPopup"});
+}
+
 TEST_F(OfferTest, WithoutProductRowsThereIsNoButtonEntryOrPopup) {
     TempDir overlay;
     overlay.write("data/iap.data", "");

@@ -144,6 +144,17 @@ TEST_F(LevelPopups, PauseStopsTimeAndStoresItsSwitchesOnLeaving) {
     EXPECT_EQ(engine::scheduler().timeScale(), 1);
 }
 
+TEST_F(LevelPopups, ATapOnTheFadingBackdropDoesNotBlockTheNextPause) {
+    start();
+    tap("item/pause");
+    game.back();
+    while (!game.popups().empty()) game.frames(1);
+    game.tap({60, 300});
+    game.seconds(0.15f);
+    tap("item/pause");
+    EXPECT_EQ(game.popups(), Names{"PausePopup"});
+}
+
 TEST_F(LevelPopups, TheBoosterOverlayWaitsForAValidCell) {
     data().m_iUnlockLevel = kLevel;
     data().m_iItem[USE_ITEM_HAMMER] = 2;

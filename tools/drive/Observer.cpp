@@ -8,6 +8,7 @@
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/GameScene.h"
 #include "Classes/screen/Tutorial.h"
+#include "Classes/screen/popups/ResultRewardPopup.h"
 #include "Classes/ui/BgBlack.h"
 #include "Classes/ui/Popup.h"
 #include "Classes/ui/TabLayer.h"
@@ -68,6 +69,16 @@ bool isSliding(const Node& node) {
     return isOneOf(className(node), kPassingPopups) || (dynamic_cast<const BgBlack*>(&node) && runsEndingAction(node));
 }
 
+// The result popup stays busy beneath its chest until that has had its answer.
+bool isAnySliding(const std::vector<const Node*>& lowestFirst) {
+    bool sliding = false;
+    for (const Node* node : lowestFirst) {
+        const bool chest = dynamic_cast<const ResultRewardPopup*>(node) != nullptr;
+        sliding = !chest && (sliding || isSliding(*node));
+    }
+    return sliding;
+}
+
 bool asksForAnswer(const Node* node) {
     return isPopup(*node) && !dynamic_cast<const Tutorial*>(node);
 }
@@ -124,10 +135,11 @@ Readiness readiness() {
     const bool asks = std::ranges::any_of(upper, asksForAnswer);
     const GameManager* level = GameManager::s_pGM;
     if (level && !asks && !(level->m_pCurStage && level->IsWaitingForPlayer())) return Readiness::Busy;
-    if (std::ranges::any_of(upper, [](const Node* node) { return isSliding(*node); })) return Readiness::Busy;
-
     // With time stopped no animation would ever end.
-    if ((level && !asks) || engine::scheduler().timeScale() == 0) return Readiness::Waiting;
+    if (engine::scheduler().timeScale() == 0) return Readiness::Waiting;
+    if (isAnySliding(upper)) return Readiness::Busy;
+
+    if (level && !asks) return Readiness::Waiting;
     const bool finishing = scene->m_pBezierCoin || runsEndingAction(*scene) || isScrolling(*scene) ||
                            std::ranges::any_of(upper, [](const Node* node) { return animatesToAnEnd(*node); });
     return finishing ? Readiness::Finishing : Readiness::Waiting;

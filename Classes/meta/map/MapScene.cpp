@@ -13,6 +13,7 @@
 #include "Classes/meta/shop/ShopPopup.h"
 #include "Classes/screen/effects/Particles.h"
 #include "Classes/ui/AnimatePacker.h"
+#include "Classes/ui/Showing.h"
 #include "Classes/ui/TabLayer.h"
 
 namespace {
@@ -120,9 +121,9 @@ void MapScene::ShowEventNotice(bool show) {
 
 // On the bare map the coin button leads to the shop page; over anything that keeps it up, to the shop popup.
 void MapScene::ClickCoin(engine::Ref* /*sender*/) {
-    if (sIsShown(m_pDailyFreePopup) || sIsShown(m_pSeason)) return;
+    if (ui::IsShowing(m_pDailyFreePopup) || ui::IsShowing(m_pSeason)) return;
     const bool overOverlay = m_iCoinBtnShowCount != 1;
-    if (overOverlay ? sIsShown(m_pShopPopup) : m_iPageIndex == MAP_PAGE_SHOP) return;
+    if (overOverlay ? ui::IsShowing(m_pShopPopup) : m_iPageIndex == MAP_PAGE_SHOP) return;
     KxSound::sPlay(SOUND_BUTTON_CLICK);
     if (overOverlay) {
         ShowShopPopup();

@@ -50,7 +50,6 @@ public:
     void ShowEventNotice(bool show);
 
     // The map's own popups, each made on first use.
-    static bool sIsShown(const engine::Node* popup) { return popup && popup->isVisible(); }
     void ShowSeason(bool clear);
     void ShowSeasonInfoPopup();
     void RemoveSeasonPopup();

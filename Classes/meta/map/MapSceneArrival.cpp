@@ -18,6 +18,7 @@
 #include "Classes/screen/decor/SpriteTrail.h"
 #include "Classes/ui/MessagePopup.h"
 #include "Classes/ui/MoveCircle.h"
+#include "Classes/ui/Showing.h"
 #include "Classes/ui/SineMoveBy.h"
 
 namespace act = engine::act;
@@ -54,7 +55,7 @@ const StarPath& PathOfStar(int index) {
 
 void MapScene::AwaitPopup(const engine::Node* popup, ArrivalStep next) {
     // A popup that declined to open will never report its close.
-    if (!sIsShown(popup)) return (this->*next)();
+    if (!ui::IsShowing(popup)) return (this->*next)();
     m_pArrivalPopup = popup;
     m_pNextArrivalStep = next;
 }

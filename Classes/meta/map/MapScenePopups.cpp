@@ -18,35 +18,21 @@
 #include "Classes/meta/shop/IapManager.h"
 #include "Classes/screen/popups/FreeBoostersPopup.h"
 #include "Classes/ui/MessagePopup.h"
-
-namespace {
-
-template <class PopupType>
-bool CloseIfShown(PopupType* popup) {
-    if (!MapScene::sIsShown(popup)) return false;
-    popup->ClickClose(nullptr);
-    return true;
-}
-
-template <class PopupType>
-void PayIfShown(PopupType* popup) {
-    if (MapScene::sIsShown(popup)) popup->OnRewardVideo();
-}
-
-}  // namespace
+#include "Classes/ui/Showing.h"
 
 // False when nothing was open to take the back key.
 bool MapScene::BackOutOfOverlay() {
-    if (CloseIfShown(m_pCloudPopup) || CloseIfShown(m_pGamecenterPopup) || CloseIfShown(m_pSettingPopup) ||
-        CloseIfShown(m_pSeasonInfoPopup) || CloseIfShown(m_pSeason)) {
+    if (ui::CloseIfShowing(m_pCloudPopup) || ui::CloseIfShowing(m_pGamecenterPopup) ||
+        ui::CloseIfShowing(m_pSettingPopup) || ui::CloseIfShowing(m_pSeasonInfoPopup) ||
+        ui::CloseIfShowing(m_pSeason)) {
         return true;
     }
-    if (sIsShown(m_pEpisode)) {
+    if (ui::IsShowing(m_pEpisode)) {
         ClickEpisodeExit(nullptr);
         return true;
     }
-    return sIsShown(m_pEventLevelRewardPopup) || CloseIfShown(m_pReadyEventLevelPopup) ||
-           CloseIfShown(m_pEventLevelInfoPopup) || CloseIfShown(m_pEventLevelMap);
+    return ui::IsShowing(m_pEventLevelRewardPopup) || ui::CloseIfShowing(m_pReadyEventLevelPopup) ||
+           ui::CloseIfShowing(m_pEventLevelInfoPopup) || ui::CloseIfShowing(m_pEventLevelMap);
 }
 
 void MapScene::ShowSeason(bool clear) {
@@ -66,7 +52,7 @@ void MapScene::ShowSeasonInfoPopup() {
 void MapScene::RemoveSeasonPopup() {
     if (m_pSeasonInfoPopup) std::exchange(m_pSeasonInfoPopup, nullptr)->Remove();
     if (m_pSeasonRewardPopup) std::exchange(m_pSeasonRewardPopup, nullptr)->removeFromParent();
-    if (sIsShown(m_pSeason)) {
+    if (ui::IsShowing(m_pSeason)) {
         ShowCoinBtn(false);
         if (m_bArrival) EndCheckSeason(true);
     }
@@ -100,9 +86,9 @@ void MapScene::UpdateReadyItem(bool animate) {
 
 void MapScene::OnRewardVideo() {
     switch (m_iRewardVideoParam) {
-        case VIDEO_EVENT_LEVEL: PayIfShown(m_pReadyEventLevelPopup); break;
-        case VIDEO_FREE_BOOSTERS: PayIfShown(m_pFreeBoostersPopup); break;
-        case VIDEO_DAILY_FREE: PayIfShown(m_pDailyFreePopup); break;
+        case VIDEO_EVENT_LEVEL: ui::PayIfShowing(m_pReadyEventLevelPopup); break;
+        case VIDEO_FREE_BOOSTERS: ui::PayIfShowing(m_pFreeBoostersPopup); break;
+        case VIDEO_DAILY_FREE: ui::PayIfShowing(m_pDailyFreePopup); break;
         default: break;
     }
     KxScene::OnRewardVideo();
@@ -133,8 +119,8 @@ void MapScene::EndServiceWait() {
 }
 
 void MapScene::GoogleSign(bool signedIn) {
-    if (sIsShown(m_pGamecenterPopup)) m_pGamecenterPopup->GoogleSign(signedIn);
-    if (sIsShown(m_pSettingPopup)) {
+    if (ui::IsShowing(m_pGamecenterPopup)) m_pGamecenterPopup->GoogleSign(signedIn);
+    if (ui::IsShowing(m_pSettingPopup)) {
         if (m_pSettingPopup->IsWaitingForSignIn()) EndServiceWait();
         m_pSettingPopup->GoogleSign(signedIn);
     }

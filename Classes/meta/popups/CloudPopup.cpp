@@ -6,6 +6,7 @@
 #include "Classes/meta/map/MapScene.h"
 #include "Classes/meta/popups/SettingPopup.h"
 #include "Classes/meta/services/GpgManager.h"
+#include "Classes/ui/Showing.h"
 
 namespace act = engine::act;
 
@@ -109,6 +110,6 @@ void CloudPopup::CloudSave() {
 void CloudPopup::CloudLoad() {
     // The settings popup underneath goes with the scene, without closing.
     SettingPopup* settings = m_pMapScene->m_pSettingPopup;
-    if (settings && settings->isVisible()) settings->SaveFile();
+    if (ui::IsShowing(settings)) settings->SaveFile();
     m_pScene->ApplyLoadCloud();
 }

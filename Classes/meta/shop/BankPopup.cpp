@@ -53,7 +53,7 @@ engine::Label* BankPopup::AddGaugeMark(float x, const std::string& text) {
 
 void BankPopup::StartShow() {
     if (!BeginShow()) return;
-    if (!isVisible()) m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     KxSound::sPlay(SOUND_POPUP);
     Fill();
     SlideIn();
@@ -103,11 +103,6 @@ void BankPopup::EndBezierCoin() {
     if (HomePage::s_pHomePage) HomePage::s_pHomePage->RefreshIapBtn();
     KxScene::sSetInputEnable(true);
     runAfter(kAfterFlightSeconds, [this] { StartClose(); });
-}
-
-void BankPopup::StartClose() {
-    m_pScene->ShowCoinBtn(false);
-    Popup::StartClose();
 }
 
 void BankPopup::EndClose() {

@@ -12,7 +12,6 @@ public:
 
     void StartShow();
     void ClickBuy(engine::Ref* sender);
-    void StartClose() override;
     void EndClose() override;
 
     // Breaks the bank.

@@ -5,6 +5,7 @@
 #include "Classes/screen/GameScene.h"
 #include "Classes/screen/popups/ContinuePopup.h"
 #include "Classes/ui/RewardFlight.h"
+#include "Classes/ui/Showing.h"
 
 namespace {
 
@@ -28,11 +29,12 @@ IapPopup::IapPopup(KxScene* scene)
 }
 
 float IapPopup::GetTitleLanguageFontSize() {
-    return ui::FontSize(20, {{18, {LANGUAGE_GERMAN, LANGUAGE_ARABIC, LANGUAGE_THAI}},
-                             {16, {LANGUAGE_FRENCH, LANGUAGE_ITALIAN, LANGUAGE_RUSSIAN, LANGUAGE_TURKISH, LANGUAGE_INDONESIAN}},
-                             {15, {LANGUAGE_MALAY}},
-                             {14, {LANGUAGE_PORTUGUESE}},
-                             {12, {LANGUAGE_SPANISH}}});
+    return ui::FontSize(
+        20, {{18, {LANGUAGE_GERMAN, LANGUAGE_ARABIC, LANGUAGE_THAI}},
+             {16, {LANGUAGE_FRENCH, LANGUAGE_ITALIAN, LANGUAGE_RUSSIAN, LANGUAGE_TURKISH, LANGUAGE_INDONESIAN}},
+             {15, {LANGUAGE_MALAY}},
+             {14, {LANGUAGE_PORTUGUESE}},
+             {12, {LANGUAGE_SPANISH}}});
 }
 
 void IapPopup::StartShow(int product) {
@@ -51,5 +53,5 @@ void IapPopup::EndClose(bool taken) {
 // The hard-level bundle also shows over a ready popup, where there is nothing to give up.
 void IapPopup::GiveUpLevel() {
     auto* game = dynamic_cast<GameScene*>(m_pScene);
-    if (game && game->m_pContinuePopup && game->m_pContinuePopup->isVisible()) game->m_pContinuePopup->StartClose(false);
+    if (game && ui::IsShowing(game->m_pContinuePopup)) game->m_pContinuePopup->StartClose(false);
 }

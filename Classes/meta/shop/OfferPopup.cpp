@@ -29,8 +29,9 @@ bool OfferPopup::BeginOffer(int product) {
     m_pIap = row;
     m_pTitleLabel->setText(row->GetTitle());
     KxSound::sPlay(SOUND_POPUP);
-    // Showing another offer in an open popup must not count the coin button twice.
-    if (!isVisible()) m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
+    // The back key goes to an offer before the other popups of its layer, so it must not lie beneath them.
+    RaiseInLayer();
     return true;
 }
 
@@ -43,7 +44,6 @@ void OfferPopup::ClickClose(engine::Ref* sender) {
 }
 
 void OfferPopup::StartClose(bool taken) {
-    m_pScene->ShowCoinBtn(false);
     SlideOut([this, taken] { EndClose(taken); });
 }
 

@@ -8,7 +8,7 @@
 
 class KxScene;
 
-// The row of the three level-start booster boxes that the ready and fail popups share, with the countdown
+// The row of the three level-start booster boxes that the ready, fail and chain popups share, with the countdown
 // of the boosters that are unlimited for a while. It lies at its popup's origin.
 class BoosterBoxes : public engine::Node {
 public:
@@ -28,8 +28,6 @@ public:
     // Forgets the windows that are not open now and counts the others down once a second.
     void StartSchedule();
     void EndSchedule();
-
-    CheckButton* GetBox(int index) const { return m_pCheckButton[index]; }
 
 private:
     void SetCheckBox(int index, bool selected);

@@ -78,8 +78,9 @@ void ContinuePopup::AddContinueButtons() {
     AddContinuePicture(m_pCoinBtn, kFiveMoves, {-4, 26});
     ui::AddText(m_pCoinBtn, ui::ShortText(TEXT_CONTINUE), {64, 24}, ui::ButtonStyle(fontSize, 80));
     ui::AddPicture(m_pCoinBtn, ui::kCoinPicture, {116, 24}, 0.5f);
-    m_pPriceLabel = ui::AddText(m_pCoinBtn, "", {152, 24},
-                                {.size = fontSize, .color = GameConst::COLOR_COIN, .edge = ui::Edge::ByFont, .maxWidth = 52});
+    m_pPriceLabel =
+        ui::AddText(m_pCoinBtn, "", {152, 24},
+                    {.size = fontSize, .color = GameConst::COLOR_COIN, .edge = ui::Edge::ByFont, .maxWidth = 52});
 }
 
 float ContinuePopup::GetTitleLanguageFontSize() {
@@ -88,7 +89,8 @@ float ContinuePopup::GetTitleLanguageFontSize() {
 
 float ContinuePopup::GetLoseLanguageFontSize() {
     return ui::FontSize(12, {{11, {LANGUAGE_SPANISH}},
-                             {10, {LANGUAGE_CHINESE, LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_FRENCH, LANGUAGE_ITALIAN,
+                             {10,
+                              {LANGUAGE_CHINESE, LANGUAGE_CHINESE_TRADITIONAL, LANGUAGE_FRENCH, LANGUAGE_ITALIAN,
                                LANGUAGE_GERMAN, LANGUAGE_VIETNAMESE, LANGUAGE_HINDI}}});
 }
 
@@ -106,7 +108,7 @@ void ContinuePopup::StartShow(int reason) {
     m_iFailType = reason;
     SetFailType();
     KxSound::sPlay(SOUND_GAMEOVER);
-    m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     SlideIn();
 }
 
@@ -230,7 +232,6 @@ bool ContinuePopup::ShowOffer() {
 
 void ContinuePopup::StartClose(bool continues) {
     SlideOut([this, continues] { EndClose(continues); });
-    m_pScene->ShowCoinBtn(false);
 }
 
 void ContinuePopup::EndClose(bool continues) {

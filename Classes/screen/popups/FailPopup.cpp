@@ -13,8 +13,8 @@
 namespace {
 
 // The free booster is drawn from these: the cheaper, the likelier.
-constexpr eREADY_ITEM kFreeItemLots[] = {READY_ITEM_LINE, READY_ITEM_LINE, READY_ITEM_LINE,    READY_ITEM_LINE,
-                                         READY_ITEM_LINE, READY_ITEM_BOMB, READY_ITEM_BOMB,    READY_ITEM_BOMB,
+constexpr eREADY_ITEM kFreeItemLots[] = {READY_ITEM_LINE,    READY_ITEM_LINE,   READY_ITEM_LINE, READY_ITEM_LINE,
+                                         READY_ITEM_LINE,    READY_ITEM_BOMB,   READY_ITEM_BOMB, READY_ITEM_BOMB,
                                          READY_ITEM_RAINBOW, READY_ITEM_RAINBOW};
 
 constexpr engine::Vec2 kGoalCentre{145, 194};
@@ -53,10 +53,11 @@ void FailPopup::AddFreeButton() {
 }
 
 float FailPopup::GetBtnLanguageFontSize() {
-    return ui::FontSize(16, {{14, {LANGUAGE_ITALIAN}},
-                             {13, {LANGUAGE_FRENCH, LANGUAGE_INDONESIAN}},
-                             {12, {LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_PORTUGUESE, LANGUAGE_TURKISH, LANGUAGE_MALAY}},
-                             {10, {LANGUAGE_RUSSIAN}}});
+    return ui::FontSize(
+        16, {{14, {LANGUAGE_ITALIAN}},
+             {13, {LANGUAGE_FRENCH, LANGUAGE_INDONESIAN}},
+             {12, {LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_PORTUGUESE, LANGUAGE_TURKISH, LANGUAGE_MALAY}},
+             {10, {LANGUAGE_RUSSIAN}}});
 }
 
 void FailPopup::StartShow(int level) {
@@ -70,7 +71,7 @@ void FailPopup::StartShow(int level) {
     const bool tutorialLevel = DataMgr::s_pDataMgr->IsLevelTutorial(level);
     m_pBoosters->Reset(tutorialLevel);
     ShowFreeButton(!tutorialLevel);
-    m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     SlideIn();
 }
 
@@ -85,11 +86,6 @@ void FailPopup::ShowFreeButton(bool show) {
     m_pRetryBtn->setPosition(show ? 225 : 145, kButtonY);
     m_pRetryBtn->SetBtnScale(width, 1);
     m_pRetryLabel->setScaleX(1 / width);
-}
-
-void FailPopup::StartClose() {
-    Popup::StartClose();
-    m_pScene->ShowCoinBtn(false);
 }
 
 void FailPopup::ClickFree(engine::Ref* sender) {

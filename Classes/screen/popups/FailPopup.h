@@ -12,7 +12,6 @@ public:
     explicit FailPopup(GameScene* scene);
 
     void StartShow(int level);
-    void StartClose() override;
 
     void ClickFree(engine::Ref* sender);
     void ClickRetry(engine::Ref* sender);

@@ -26,33 +26,31 @@ ItemBuyPopup::ItemBuyPopup(KxScene* scene) : Popup(scene, Z_OFFER, {290, 250}) {
     ui::AddPicture(this, "popup/x4.png", {189, 146});
     m_pDescLabel = ui::AddText(this, "", {145, 100}, {.size = 12, .color = GameConst::COLOR_CONTENT, .box = {240, 54}});
 
-    GameUiButton* buy = ui::AddButton(this, ui::kMainButton, {145, 44}, Handler(&ItemBuyPopup::ClickBuy), {.halo = true});
+    GameUiButton* buy =
+        ui::AddButton(this, ui::kMainButton, {145, 44}, Handler(&ItemBuyPopup::ClickBuy), {.halo = true});
     engine::Label* title = buy->CreateTitleLabel(ui::ShortText(TEXT_BUY), 14);
     title->setPosition(140, 24);
     title->setMaxWidth(80);
     ui::AddPicture(buy, ui::kCoinPicture, {28, 24}, 0.5f);
-    m_pPriceLabel = ui::AddNumber(buy, "", {44, 24}, {.size = 16, .color = GameConst::COLOR_COIN, .edge = ui::Edge::Outline});
+    m_pPriceLabel =
+        ui::AddNumber(buy, "", {44, 24}, {.size = 16, .color = GameConst::COLOR_COIN, .edge = ui::Edge::Outline});
     m_pPriceLabel->setAnchor(engine::anchor::kLeft);
     AddCloseButton(Handler(&ItemBuyPopup::ClickClose));
 }
 
 float ItemBuyPopup::GetTitleLanguageFontSize() {
     return ui::FontSize(20, {{18, {LANGUAGE_FRENCH}},
-                             {16, {LANGUAGE_ITALIAN, LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_RUSSIAN, LANGUAGE_PORTUGUESE,
-                               LANGUAGE_TURKISH, LANGUAGE_VIETNAMESE}}});
+                             {16,
+                              {LANGUAGE_ITALIAN, LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_RUSSIAN,
+                               LANGUAGE_PORTUGUESE, LANGUAGE_TURKISH, LANGUAGE_VIETNAMESE}}});
 }
 
 void ItemBuyPopup::StartShow(int type) {
     if (!IsBooster(type) || !BeginShow()) return;
     KxSound::sPlay(SOUND_POPUP);
     SetItemType(type);
-    m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     SlideIn();
-}
-
-void ItemBuyPopup::StartClose() {
-    Popup::StartClose();
-    m_pScene->ShowCoinBtn(false);
 }
 
 void ItemBuyPopup::SetItemType(int type) {
@@ -63,7 +61,8 @@ void ItemBuyPopup::SetItemType(int type) {
 
     const BoosterInfo& booster = kBoosterInfo[type];
     if (booster.piece == PIECE_NONE) {
-        m_pItemSpr = ui::AddPicture(this, engine::format("item/item_%d.png", type + 1), kPicturePosition, 1, kPictureDepth);
+        m_pItemSpr =
+            ui::AddPicture(this, engine::format("item/item_%d.png", type + 1), kPicturePosition, 1, kPictureDepth);
     } else {
         SetPieceSpr(booster.piece, booster.colour);
     }

@@ -10,7 +10,6 @@ public:
     explicit ItemBuyPopup(KxScene* scene);
 
     void StartShow(int type);
-    void StartClose() override;
     void ClickBuy(engine::Ref* sender);
 
     int GetBuyCoin() const;

@@ -77,8 +77,9 @@ void PausePopup::EndShow() {
     KxScene::sPauseTimeScale();
 }
 
+// The backdrop takes a moment longer to go than the buttons do.
 void PausePopup::HidePausePopup() {
-    StartClose(false);
+    if (isVisible()) StartClose(false);
 }
 
 void PausePopup::StartClose(bool home) {

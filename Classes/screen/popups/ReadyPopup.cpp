@@ -24,7 +24,8 @@ ReadyPopup::ReadyPopup(KxScene* scene) : LevelPopup(scene) {
     m_pGoals = add<GoalRow>(0, kGoalCentre);
     ui::AddText(this, ui::ShortText(TEXT_SELECT_BOOSTERS), {145, 140}, ui::TitleStyle(16, 240));
     m_pBoosters = add<BoosterBoxes>(0, scene, 98);
-    ui::AddButton(this, ui::kMainButton, {145, 40}, Handler(&ReadyPopup::ClickPlay), {.halo = true, .scale = {0.9f, 0.9f}})
+    ui::AddButton(this, ui::kMainButton, {145, 40}, Handler(&ReadyPopup::ClickPlay),
+                  {.halo = true, .scale = {0.9f, 0.9f}})
         ->CreateTitleLabel(ui::ShortText(TEXT_PLAY), 24);
     AddCloseButton(Handler(&ReadyPopup::ClickClose));
 }
@@ -32,7 +33,7 @@ ReadyPopup::ReadyPopup(KxScene* scene) : LevelPopup(scene) {
 void ReadyPopup::StartShow(int level) {
     if (!BeginShow()) return;
     DataMgr& data = *DataMgr::s_pDataMgr;
-    m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     SetLevel(level);
 
     int bestScore = 0;
@@ -45,11 +46,6 @@ void ReadyPopup::StartShow(int level) {
     m_pBoosters->StartSchedule();
     KxSound::sPlay(SOUND_POPUP);
     SlideIn();
-}
-
-void ReadyPopup::StartClose() {
-    m_pScene->ShowCoinBtn(false);
-    Popup::StartClose();
 }
 
 void ReadyPopup::EndClose() {

@@ -13,7 +13,6 @@ public:
     explicit ReadyPopup(KxScene* scene);
 
     void StartShow(int level);
-    void StartClose() override;
     void EndClose() override;
 
     void ClickPlay(engine::Ref* sender);

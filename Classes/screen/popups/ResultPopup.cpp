@@ -3,6 +3,7 @@
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxSound.h"
+#include "Classes/events/Chest.h"
 #include "Classes/events/season/SeasonManager.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/meta/services/CheckAchieve.h"
@@ -28,8 +29,6 @@ constexpr int kFirstStarAchievement = 50;
 constexpr int kFirstScoreAchievement = 5000;
 
 constexpr char kStarPicture[] = "popup/result_star.png";
-constexpr char kClosedBox[] = "shop/event_box_1.png";
-constexpr char kOpenBox[] = "shop/event_box_2.png";
 constexpr engine::Vec2 kStarPositions[kMaxStars] = {{80, 204}, {145, 224}, {210, 204}};
 constexpr engine::Vec2 kGaugeCentre{145, 90};
 constexpr float kStarSeconds = 0.1f;
@@ -62,14 +61,14 @@ ResultPopup::ResultPopup(GameScene* scene) : LevelPopup(scene), m_pGameScene(sce
 void ResultPopup::AddGauge() {
     m_pGaugeBg = ui::AddPicture(this, "popup/bg_result_gauge.png", kGaugeCentre);
     m_pGaugeBar = ui::AddGauge(this, "popup/result_gauge_7.png", kGaugeCentre, {209, 18}, {8, 8, 2, 2});
-    m_pBoxSpr = ui::AddPicture(m_pGaugeBar, kClosedBox, {214, 9}, 0.5f);
+    m_pBoxSpr = ui::AddPicture(m_pGaugeBar, chest::kSmall.closed, {214, 9}, 0.5f);
     m_pGaugeLabel = ui::AddNumber(this, "", kGaugeCentre, {.size = 12, .edge = ui::Edge::Outline});
 }
 
 void ResultPopup::StartShow() {
     if (!BeginShow()) return;
     const DataMgr& data = *DataMgr::s_pDataMgr;
-    m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     m_pScene->SetCoinBtnLock(true);
     KxSound::sPlay(SOUND_GAME_RESULT);
     KxSound::sPlay(SOUND_POPUP);
@@ -104,7 +103,7 @@ void ResultPopup::SetGauge(bool firstClear) {
     m_pGaugeBg->setVisible(shown);
     m_pGaugeBar->setVisible(shown);
     m_pGaugeBar->setPercent(100.f * filled / m_iGaugeMax);
-    m_pBoxSpr->setImage(kClosedBox);
+    m_pBoxSpr->setImage(chest::kSmall.closed);
     m_pGaugeLabel->setText(engine::format("%d / %d", firstClear ? m_iGauge : filled, m_iGaugeMax));
     m_pGaugeLabel->setVisible(shown && !firstClear);
 }
@@ -187,7 +186,7 @@ void ResultPopup::EndAction() {
         runAfter(kPauseSeconds, [this] { m_pGameScene->ShowResultRewardPopup([this] { EndAction(); }); });
         return;
     }
-    if (m_bBoxOpened) m_pBoxSpr->setImage(kOpenBox);
+    if (m_bBoxOpened) m_pBoxSpr->setImage(chest::kSmall.open);
     m_bBusy = m_bAnimating = false;
     SetShowBtn(true);
     if (m_bShowRate) {
@@ -221,7 +220,6 @@ void ResultPopup::ClickClose(engine::Ref* sender) {
 }
 
 void ResultPopup::StartClose() {
-    m_pScene->ShowCoinBtn(false);
     m_pScene->SetCoinBtnLock(false);
     Popup::StartClose();
 }

@@ -4,6 +4,7 @@
 #include "Classes/core/KxSound.h"
 #include "Classes/core/Languages.h"
 #include "Classes/core/TextIds.h"
+#include "Classes/events/Chest.h"
 #include "Classes/screen/GameScene.h"
 #include "Classes/ui/RewardFlight.h"
 
@@ -15,8 +16,6 @@ constexpr int kReward = 300;
 constexpr int kVideoReward = 2 * kReward;
 
 constexpr std::uint8_t kOpacity = 220;
-constexpr char kClosedBox[] = "shop/event_box_1.png";
-constexpr char kOpenBox[] = "shop/event_box_2.png";
 constexpr engine::Vec2 kCentre = GameConst::SIZE_DESIGN.center();
 constexpr float kBoxScale = 1.5f;
 constexpr float kCoinScale = 2;
@@ -28,7 +27,8 @@ constexpr engine::Vec2 kCaptionScale{1.92f, 1.29f};
 
 // The chest goes to a height above its place while it takes on a scale.
 engine::ActionPtr Hop(float seconds, float height, float scaleX = kBoxScale, float scaleY = kBoxScale) {
-    return act::parallel(act::moveTo(seconds, kCentre + engine::Vec2{0, height}), act::scaleTo(seconds, scaleX, scaleY));
+    return act::parallel(act::moveTo(seconds, kCentre + engine::Vec2{0, height}),
+                         act::scaleTo(seconds, scaleX, scaleY));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ ResultRewardPopup::ResultRewardPopup(GameScene* scene)
     : ModalLayer(kOpacity),
       m_pScene(scene),
       m_pContent(add<engine::Node>(0)),
-      m_pBoxSpr(ui::AddPicture(m_pContent, kClosedBox, kCentre, kBoxScale)),
+      m_pBoxSpr(ui::AddPicture(m_pContent, chest::kSmall.closed, kCentre, kBoxScale)),
       m_pCoinSpr(ui::AddPicture(m_pContent, "shop/coin_icon_2.png", kCentre, kCoinScale)),
       m_pCountLabel(ui::AddNumber(m_pCoinSpr, "", {28, -6}, {.size = 10, .edge = ui::Edge::Outline})) {
     m_pContent->setContentSize(GameConst::SIZE_DESIGN);
@@ -53,15 +53,16 @@ void ResultRewardPopup::AddButtons() {
         ->setScale(kCaptionScale.x, kCaptionScale.y);
     ui::AddPicture(m_pVideoBtn, ui::kVideoPicture, {34, 24})->setScale(kCaptionScale.x, kCaptionScale.y);
 
-    m_pGetBtn = ui::AddButton(m_pContent, ui::kMainButton, {220, 140}, std::bind_front(&ResultRewardPopup::ClickGet, this),
-                              {.scale = kButtonScale});
+    m_pGetBtn = ui::AddButton(m_pContent, ui::kMainButton, {220, 140},
+                              std::bind_front(&ResultRewardPopup::ClickGet, this), {.scale = kButtonScale});
     m_pGetBtn->CreateTitleLabel(ui::ShortText(TEXT_GET), fontSize, kCaptionScale.x, kCaptionScale.y);
 }
 
 float ResultRewardPopup::GetBtnLanguageFontSize() {
     return ui::FontSize(14, {{12, {LANGUAGE_FRENCH, LANGUAGE_RUSSIAN, LANGUAGE_INDONESIAN}},
-                             {10, {LANGUAGE_ITALIAN, LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_PORTUGUESE, LANGUAGE_TURKISH,
-                               LANGUAGE_MALAY}}});
+                             {10,
+                              {LANGUAGE_ITALIAN, LANGUAGE_GERMAN, LANGUAGE_SPANISH, LANGUAGE_PORTUGUESE,
+                               LANGUAGE_TURKISH, LANGUAGE_MALAY}}});
 }
 
 void ResultRewardPopup::ShowButtons(bool show) {
@@ -79,7 +80,7 @@ void ResultRewardPopup::StartShow(std::function<void()> onClose) {
     m_pCountLabel->setText(std::to_string(kReward));
     ShowButtons(false);
 
-    m_pBoxSpr->setImage(kClosedBox);
+    m_pBoxSpr->setImage(chest::kSmall.closed);
     m_pBoxSpr->setVisible(true);
     m_pBoxSpr->runAction(act::sequence(act::delay(0.3f), Hop(0.2f, 50, 1.46f, 1.6f), Hop(0.15f, 0, 1.6f, kBoxScale),
                                        Hop(0.1f, 10), Hop(0.1f, 0), act::call([this] { OpenCoinBox(); })));
@@ -91,7 +92,7 @@ void ResultRewardPopup::OpenCoinBox() {
 }
 
 void ResultRewardPopup::EndOpenCoinBox() {
-    m_pBoxSpr->setImage(kOpenBox);
+    m_pBoxSpr->setImage(chest::kSmall.open);
     KxSound::sPlay(SOUND_APPEAR_LOCKER);
     ui::ShowRewardBurst(GameConst::s_WinCenter);
     m_pBoxSpr->runAction(act::sequence(Hop(0.1f, 0), act::delay(0.3f), act::call([this] { ShowCoin(); })));

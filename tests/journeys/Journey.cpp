@@ -1,0 +1,206 @@
+#include "tests/journeys/Journey.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "Classes/board/GameLevel.h"
+#include "Classes/core/DataMgr.h"
+#include "Classes/core/formats/Cipher.h"
+#include "tests/support/LevelPicture.h"
+#include "tools/drive/Protocol.h"
+
+using json98::Json;
+
+namespace {
+
+constexpr std::string_view kSettlingCommands[] = {"press", "tap", "drag", "back", "level"};
+constexpr int kMostMoves = 200;
+constexpr char kCloudCopy[] = "services/cloud.json";
+
+constexpr char kBoard[] = R"(. . . . . . . . .
+                             . . . . . . . . .
+                             . . . . . . . . .
+                             . . . . . . . . .
+                             r r . . . . . . .
+                             . . r . . . . . .
+                             y y . . . . . . .
+                             . . y . . . . . .)";
+
+std::string nextWord(std::istream& words) {
+    std::string word;
+    words >> word;
+    return word;
+}
+
+std::string restOf(std::istream& words) {
+    std::string rest;
+    std::getline(words >> std::ws, rest);
+    return rest;
+}
+
+// The numbers of the record that a script knows by a short name; none for any other name.
+std::vector<int*> numbersNamed(const std::string& name) {
+    DataMgr& data = *DataMgr::s_pDataMgr;
+    if (name == "coins") return {&data.m_iCoin};
+    if (name == "bank") return {&data.m_iBankCoin};
+    if (name == "unlocked") return {&data.m_iUnlockLevel};
+    std::vector<int*> numbers;
+    if (name == "boosters") {
+        for (int& count : data.m_iItem) numbers.push_back(&count);
+        for (int& count : data.m_iReadyItem) numbers.push_back(&count);
+    }
+    return numbers;
+}
+
+// The topmost visible label that reads so, or picture of that name.
+const engine::Node* findShown(const std::string& name, const engine::Node& node = *engine::runtime().runningScene()) {
+    if (!node.isVisible()) return nullptr;
+    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+        if (const engine::Node* found = findShown(name, **child)) return found;
+    }
+    const auto* label = dynamic_cast<const engine::Label*>(&node);
+    const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+    return (label && label->text() == name) || (sprite && sprite->imageName() == name) ? &node : nullptr;
+}
+
+}  // namespace
+
+Journey::Journey() {
+    setenv("TZ", "GMT0", 1);
+    tzset();
+    options_.data = folder_ / "device";
+    options_.overlay = folder_ / "overlay";
+    options_.draw = std::getenv("JOURNEY_SHOTS") != nullptr;
+    if (const char* height = std::getenv("JOURNEY_HEIGHT")) options_.size.height = std::stof(height);
+    restart(false);
+}
+
+void Journey::play(const std::filesystem::path& script) {
+    std::ifstream file(script);
+    int number = 0;
+    for (std::string line; !testing::Test::HasFailure() && std::getline(file, line);) {
+        const testing::ScopedTrace trace(script.c_str(), ++number, line);
+        line = line.substr(0, line.find('#'));
+        line.erase(line.find_last_not_of(' ') + 1);
+        if (!line.empty()) step(line);
+    }
+    if (!game_->hasEnded()) EXPECT_EQ(observe("locks").int_value(), 0);
+}
+
+void Journey::step(const std::string& line) {
+    Words words(line);
+    const std::string verb = nextWord(words);
+    if (verb == "given") return given(words);
+    if (verb == "restart") return restart(nextWord(words) == "elsewhere");
+    if (verb == "play") return playLevel();
+    if (verb == "touch") return touch(restOf(words));
+    if (verb == "expect") return expect(words);
+    if (verb == "look") return look(restOf(words));
+    command(line);
+    if (std::ranges::count(kSettlingCommands, verb) > 0) settle();
+}
+
+Json Journey::command(const std::string& line) {
+    const Json reply = drive::runCommand(*game_, line);
+    EXPECT_TRUE(reply["ok"].bool_value()) << reply.dump() << " under " << testing::PrintToString(game_->popups());
+    return reply;
+}
+
+void Journey::settle() {
+    EXPECT_TRUE(game_->settle() || game_->hasEnded()) << "the game did not settle";
+}
+
+void Journey::given(Words& words) {
+    const std::string name = nextWord(words);
+    if (name == "level") return givenLevel(words);
+    const Json value = Json::parse(restOf(words));
+    const Json::array values = value.is_array() ? value.array_items() : Json::array{value};
+    const std::vector<int*> numbers = numbersNamed(name);
+    ASSERT_EQ(values.size(), numbers.size());
+    for (size_t i = 0; i < numbers.size(); ++i) *numbers[i] = values[i].int_value();
+    DataMgr::s_pDataMgr->SaveDataJsonFile_Thread();
+}
+
+void Journey::givenLevel(Words& words) {
+    const int number = std::stoi(nextWord(words));
+    LevelPicture level{.cells = kBoard, .goals = {{GOAL_COLOR, 3, COLOR_YELLOW}}};
+    if (nextWord(words) == "lost") {
+        level.goals = {{GOAL_COLOR, 50, COLOR_YELLOW}, {GOAL_COOKIE, 5}};
+        level.moves = 1;
+        level.refill = true;
+    }
+    folder_.write("overlay/" + GameLevel::sGetFileName(number, 0), kJsonCipher.Encipher(level.ToJson().dump()));
+}
+
+void Journey::restart(bool elsewhere) {
+    game_.reset();
+    if (elsewhere) {
+        const std::string copy = folder_.read(std::string("device/") + kCloudCopy);
+        std::filesystem::remove_all(options_.data);
+        folder_.write(std::string("device/") + kCloudCopy, copy);
+    }
+    game_.emplace(options_);
+    settle();
+}
+
+void Journey::playLevel() {
+    const auto asked = [this] {
+        return std::ranges::any_of(game_->popups(), [](const std::string& name) { return name.ends_with("Popup"); });
+    };
+    for (int move = 0; move < kMostMoves && !asked() && !testing::Test::HasFailure(); ++move) command("bot");
+    EXPECT_TRUE(asked());
+}
+
+void Journey::touch(const std::string& name) {
+    const engine::Node* node = findShown(name);
+    ASSERT_TRUE(node) << "not on the screen";
+    game_->tap(node->toWorld(node->contentSize().center()));
+    settle();
+}
+
+void Journey::expect(Words& words) {
+    const std::string name = nextWord(words);
+    if (name == "sent") {
+        expectSent(words);
+    } else if (name == "ended") {
+        EXPECT_TRUE(game_->hasEnded());
+    } else if (name == "text") {
+        EXPECT_TRUE(findShown(restOf(words)));
+    } else if (name == "no") {
+        ASSERT_EQ(nextWord(words), "text");
+        EXPECT_FALSE(findShown(restOf(words)));
+    } else {
+        EXPECT_EQ(observe(name).dump(), Json::parse(restOf(words)).dump());
+    }
+}
+
+void Journey::expectSent(Words& words) {
+    const int id = std::stoi(nextWord(words));
+    const Json arguments = Json::parse(restOf(words));
+    const Json reply = command("sent");
+    std::ranges::copy(reply["calls"].array_items(), std::back_inserter(sent_));
+    const auto found = std::ranges::find_if(sent_, [&](const Json& call) {
+        return call["id"].int_value() == id && (arguments.is_null() || call["args"].dump() == arguments.dump());
+    });
+    ASSERT_TRUE(found != sent_.end()) << "sent: " << Json(Json::array(sent_.begin(), sent_.end())).dump();
+    sent_.erase(sent_.begin(), found + 1);
+}
+
+void Journey::look(const std::string& name) {
+    if (options_.draw) command(engine::format("shot %s/%s.png", std::getenv("JOURNEY_SHOTS"), name.c_str()));
+}
+
+Json Journey::observe(const std::string& name) {
+    Json::array numbers;
+    for (const int* number : numbersNamed(name)) numbers.emplace_back(*number);
+    if (!numbers.empty()) return numbers.size() == 1 ? numbers.front() : Json(numbers);
+
+    const SaveSetting& settings = DataMgr::s_pDataMgr->m_Setting;
+    if (name == "settings") return Json::array{settings.m_bBgm, settings.m_bFx, settings.m_bPush};
+
+    Json value = command(name.starts_with("record.") ? "record" : "state");
+    Words path(name);
+    for (std::string key; std::getline(path, key, '.');) value = Json(std::as_const(value)[key]);
+    return value;
+}
