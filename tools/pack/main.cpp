@@ -20,10 +20,7 @@ constexpr std::string_view kUsage =
     "       corvalinth-pack decipher IN OUT                   and back\n";
 
 constexpr void (*kSteps[])(const pack::fs::path&, pack::Jobs&) = {
-    pack::addArtJobs,
-    pack::addCopyJobs,
-    pack::addLevelJobs,
-    pack::addTableJobs,
+    pack::addSkeletonJobs, pack::addArtJobs, pack::addCopyJobs, pack::addLevelJobs, pack::addTableJobs,
 };
 
 int build(const pack::fs::path& assets, const pack::fs::path& package, int threads) {

@@ -20,12 +20,6 @@ int oversampling(const Picture& picture) {
     return picture.width * picture.height <= kOversampledArea ? 2 : 1;
 }
 
-std::pair<double, double> toPair(const std::string& text) {
-    const std::vector<double> numbers = toNumbers(text);
-    if (numbers.empty() || numbers.size() > 2) throw std::invalid_argument("'" + text + "' is not one or two numbers");
-    return {numbers.front(), numbers.back()};
-}
-
 // Averages blocks of Cairo's premultiplied ARGB pixels into straight RGBA.
 Image reduce(cairo_surface_t* surface, int factor) {
     cairo_surface_flush(surface);
@@ -56,7 +50,7 @@ Image reduce(cairo_surface_t* surface, int factor) {
 Picture::Picture(XmlNode element) : name(element.get("name")), place(element.place) {
     try {
         const auto [unitsWide, unitsHigh] = toPair(element.get("size"));
-        const double density = element.find("density") ? toNumber(element.get("density")) : kPixelsPerUnit;
+        density = element.find("density") ? toNumber(element.get("density")) : kPixelsPerUnit;
         const std::string origin = element.get("origin", "0 0");
         const auto [left, top] = origin == "center" ? std::pair(unitsWide / 2, unitsHigh / 2) : toPair(origin);
         width = static_cast<int>(std::lround(unitsWide * density));

@@ -15,7 +15,8 @@ struct Picture {
 
     std::string name;
     Place place;
-    int width = 0;  // pixels
+    double density = 0;  // pixels to a unit
+    int width = 0;       // pixels
     int height = 0;
     int originX = 0;  // the pixel, from the top left, at which the drawing's 0 0 lies
     int originY = 0;

@@ -205,4 +205,10 @@ std::vector<double> toNumbers(std::string_view list) {
     return numbers;
 }
 
+std::pair<double, double> toPair(const std::string& text) {
+    const std::vector<double> numbers = toNumbers(text);
+    if (numbers.empty() || numbers.size() > 2) throw std::invalid_argument("'" + text + "' is not one or two numbers");
+    return {numbers.front(), numbers.back()};
+}
+
 }  // namespace pack

@@ -27,5 +27,7 @@ std::string toText(double number);
 // The words of a list, which spaces or commas separate.
 std::vector<std::string> splitList(std::string_view list, std::string_view separators = " ,\t\n");
 std::vector<double> toNumbers(std::string_view list);
+// Two numbers, or one that stands for both.
+std::pair<double, double> toPair(const std::string& text);
 
 }  // namespace pack

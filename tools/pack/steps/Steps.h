@@ -12,6 +12,9 @@ void addCopyJobs(const fs::path& assets, Jobs& jobs);
 // The pictures and sheets of art/.
 void addArtJobs(const fs::path& assets, Jobs& jobs);
 
+// The skeletons of skeletons/, each with its atlas and page.
+void addSkeletonJobs(const fs::path& assets, Jobs& jobs);
+
 // The data tables, from tables/ and the languages of text/.
 void addTableJobs(const fs::path& assets, Jobs& jobs);
 
