@@ -55,6 +55,12 @@ private:
     Rect viewport_;
 };
 
+// A surface stands for a phone's screen, whatever its real size.
+inline float phoneDotsPerInch(Size pixels) {
+    constexpr float kPhoneInchesWide = 2.5f;
+    return pixels.width / kPhoneInchesWide;
+}
+
 // Both end with a slash. The second is made if need be, and is empty when that fails.
 std::string programFolder();
 std::string userDataFolder(const std::string& application);

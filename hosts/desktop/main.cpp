@@ -12,8 +12,6 @@ namespace {
 
 constexpr const char* kTitle = "Corvalinth";
 constexpr const char* kIconFile = "icon.png";
-// The window stands for a phone's screen of this width, whatever its real size.
-constexpr float kPhoneInchesWide = 2.5f;
 
 int fail(const std::string& reason) {
     std::fprintf(stderr, "corvalinth: %s\n", reason.c_str());
@@ -54,7 +52,7 @@ int main(int argc, char** argv) {
                              .java = &services,
                              .renderer = &window->renderer(),
                              .windowPixels = window->pixelSize(),
-                             .dotsPerInch = window->pixelSize().width / kPhoneInchesWide,
+                             .dotsPerInch = engine::phoneDotsPerInch(window->pixelSize()),
                              .locale = line.text("--language", engine::preferredLocale()),
                              .openUrl = engine::openInBrowser});
     if (!runtime.start(application)) return fail("the game could not start");

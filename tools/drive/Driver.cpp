@@ -86,13 +86,11 @@ struct Driver::Host {
                              .java = &java,
                              .renderer = window ? &window->renderer() : nullptr,
                              .windowPixels = options.size,
-                             .dotsPerInch = options.size.width / kPhoneInchesWide,
+                             .dotsPerInch = engine::phoneDotsPerInch(options.size),
                              .locale = options.language,
                              .openUrl = [](const std::string& url) { engine::log("open %s", url.c_str()); }});
         runtime->start(application);
     }
-
-    static constexpr float kPhoneInchesWide = 2.5f;
 
     engine::Files files;
     engine::SteppedClock clock;
