@@ -4,6 +4,7 @@
 
 #include "Classes/board/Board.h"
 #include "Classes/board/Gravity.h"
+#include "Classes/board/pieces/OwnColor.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/views/PieceSpr.h"
@@ -23,8 +24,7 @@ engine::Vec2 UpstreamOffset(const Board* cell) {
 }
 
 int PickDropColor(GameStage* stage, const PieceDef* kind, int color) {
-    if (kind->m_iType == PIECE_AXE) return COLOR_AXE;
-    if (kind->m_iType == PIECE_WOOD) return COLOR_WOOD;
+    if (const auto own = OwnColor(kind->m_iType)) return *own;
     return color == COLOR_NONE && kind->m_bMatch ? stage->GetRandomColorIndex(COLOR_ANY) : color;
 }
 

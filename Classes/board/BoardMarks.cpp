@@ -1,8 +1,9 @@
 // What a cell carries besides its panel and piece: shade, hidden objects, road, gold; and where boosters may be used.
-#include <cstdlib>
+#include <algorithm>
 
 #include "Classes/board/Board.h"
 #include "Classes/board/RemoveSprite.h"
+#include "Classes/board/TrackTile.h"
 #include "Classes/core/Boosters.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxSound.h"
@@ -29,14 +30,6 @@ constexpr float kGlimmerPauseSeconds = 6.f;
 PT TurnClockwise(PT offset, int quarterTurns) {
     for (int turn = 0; turn < quarterTurns; ++turn) offset = {offset.y, -offset.x};
     return offset;
-}
-
-bool IsStraight(const PANEL_INFO& road) { return std::abs(int64_t{road.out_d} - road.in_d) == 2; }
-
-// The corner tile enters on the left and leaves downward; one that bends the other way is its mirror image.
-bool IsMirroredCorner(const PANEL_INFO& road) {
-    if (road.in_d == SIDE_UP && road.out_d == SIDE_LEFT) return false;
-    return (road.in_d == SIDE_LEFT && road.out_d == SIDE_UP) || road.out_d <= road.in_d;
 }
 
 }  // namespace
@@ -95,11 +88,17 @@ void Board::MakeHiddenlist() {
     }
 }
 
-void Board::MakeHiddenlist1_2() { CoverHiddenCells(1, 2); }
+void Board::MakeHiddenlist1_2() {
+    CoverHiddenCells(1, 2);
+}
 
-void Board::MakeHiddenlist2_2() { CoverHiddenCells(2, 2); }
+void Board::MakeHiddenlist2_2() {
+    CoverHiddenCells(2, 2);
+}
 
-void Board::MakeHiddenlist2_3() { CoverHiddenCells(2, 3); }
+void Board::MakeHiddenlist2_3() {
+    CoverHiddenCells(2, 3);
+}
 
 // Unturned, the object hangs from its anchor to the right and downward.
 void Board::CoverHiddenCells(int width, int height) {
@@ -122,10 +121,11 @@ void Board::SetRoadInfo(std::optional<PANEL_INFO> info) {
     if (insideGate) return;
 
     m_bRoadOn = info->type == ROAD_START;
-    if (!IsStraight(*info)) m_iRoadShape = ROAD_CORNER;
+    const TrackTile tile = TileOf(*info);
+    if (!tile.straight) m_iRoadShape = ROAD_CORNER;
     m_pStage->AddRoad(this, m_bRoadOn, m_iRoadShape);
-    m_pRoadSpr->setFlippedY(m_iRoadShape == ROAD_CORNER && IsMirroredCorner(*info));
-    m_pRoadSpr->setRotation(static_cast<float>(info->in_d) * -kQuarterTurnDegrees);
+    m_pRoadSpr->setFlippedY(tile.mirrored);
+    m_pRoadSpr->setRotation(tile.degrees);
     if (!m_bRoadOn) m_pRoadSpr->setOpacity(kUnlitRoadOpacity);
 }
 
@@ -199,7 +199,9 @@ bool Board::GoldItemContinue(float delay) {
 }
 
 // Holes, blocks, factories and creators: a trail of gold leaps over them.
-bool Board::IsGoldItemNeverMission() const { return IsPanelFixed(); }
+bool Board::IsGoldItemNeverMission() const {
+    return IsPanelFixed();
+}
 
 void Board::CreateSkull(PanelDef* kind, int strength) {
     ResetPanel(kind, strength);

@@ -3,9 +3,9 @@
 #include "Classes/board/Board.h"
 #include "Classes/board/RemoveSprite.h"
 #include "Classes/core/DataMgr.h"
-#include "Classes/core/KxScene.h"
 #include "Classes/core/KxSound.h"
 #include "Classes/match/GameStage.h"
+#include "Classes/screen/effects/EffectTools.h"
 #include "Classes/screen/effects/Particles.h"
 #include "Classes/screen/views/PanelSprManager.h"
 
@@ -56,7 +56,9 @@ void BoardPanel::ChangeKind(PanelDef* kind) {
     kind->FireOnPanelCreate(this);
 }
 
-void BoardPanel::ConvertBasicPanel() { ChangeKind(GameStage::s_pPanelDef[PANEL_BASIC]); }
+void BoardPanel::ConvertBasicPanel() {
+    ChangeKind(GameStage::s_pPanelDef[PANEL_BASIC]);
+}
 
 void BoardPanel::ChangePanel() {
     RemovePanel();
@@ -123,11 +125,7 @@ int BoardPanel::LampOn(bool noScore, const HitCallback& done) {
     KxSound::sPlay(SOUND_FIRE_ON);
     Invalidate(m_pPanelDef, kLampUnlit);
     m_pStage->AddLampOnCount();
-    if (engine::ParticleSystem* flame = KxScene::s_pNowScene->StartParticle(particles::kLampFire)) {
-        flame->setPositionType(engine::ParticleSystem::PositionType::Free);
-        flame->setPosition(kLampFlame);
-        m_pPanelSpr->addChild(flame, kLampFlameDepth);
-    }
+    effects::AddEmitter(m_pPanelSpr, kLampFlameDepth, kLampFlame, particles::kLampFire);
     if (!noScore) AddScore(m_pPanelDef);
     if (done) done(true);
     return m_pPanelDef->m_iScore;
@@ -142,4 +140,6 @@ void BoardPanel::LampDestroy(const Completion& done) {
     if (done) done();
 }
 
-void BoardPanel::AddScore(const PanelDef* kind) { m_pStage->IncreaseScoreStage(kind->m_iScore, m_pPt, COLOR_NONE); }
+void BoardPanel::AddScore(const PanelDef* kind) {
+    m_pStage->IncreaseScoreStage(kind->m_iScore, m_pPt, COLOR_NONE);
+}

@@ -4,6 +4,7 @@
 #include "Classes/board/Board.h"
 #include "Classes/board/GameLevel.h"
 #include "Classes/board/panels/CakePanel.h"
+#include "Classes/board/pieces/OwnColor.h"
 #include "Classes/match/GameStage.h"
 
 namespace {
@@ -22,7 +23,9 @@ void MakeBasicFloor(stLevelCell& cell) {
     cell.strength = 0;
 }
 
-bool IsPieceKind(int kind) { return kind >= 0 && kind < PIECE_TYPE_COUNT && GameStage::s_pPieceDef[kind]; }
+bool IsPieceKind(int kind) {
+    return kind >= 0 && kind < PIECE_TYPE_COUNT && GameStage::s_pPieceDef[kind];
+}
 
 void RepairCell(stLevelCell& cell) {
     if (cell.panel < 0 || cell.panel >= PANEL_TYPE_COUNT) MakeBasicFloor(cell);
@@ -34,9 +37,7 @@ void RepairCell(stLevelCell& cell) {
 }
 
 int StartColor(const PieceDef* kind, int color) {
-    if (kind->m_iType == PIECE_AXE) return COLOR_AXE;
-    if (kind->m_iType == PIECE_WOOD) return COLOR_WOOD;
-    return kind->m_bMatch ? color : COLOR_NONE;
+    return OwnColor(kind->m_iType).value_or(kind->m_bMatch ? color : COLOR_NONE);
 }
 
 }  // namespace
@@ -104,7 +105,9 @@ void GameLevel::LoadHiddenInfo(const Json& board) {
     }
 }
 
-void GameLevel::LoadGoldItem(const Json& board) { MarkCells(board["gold"], &stLevelCell::gold); }
+void GameLevel::LoadGoldItem(const Json& board) {
+    MarkCells(board["gold"], &stLevelCell::gold);
+}
 
 void GameLevel::MarkCells(const Json& indexes, bool stLevelCell::*mark) {
     for (const Json& index : indexes.array_items()) {

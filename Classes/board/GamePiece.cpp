@@ -4,6 +4,7 @@
 
 #include "Classes/board/Board.h"
 #include "Classes/board/MovePathPoint.h"
+#include "Classes/board/pieces/OwnColor.h"
 #include "Classes/core/KxSound.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/views/PieceSprManager.h"
@@ -25,10 +26,6 @@ constexpr float kHintNudge = 0.1f;  // of the way to the partner
 constexpr float kHintNudgeSeconds = 0.15f;
 constexpr float kHintPauseSeconds = 0.4f;
 
-bool IsForeignColor(const PieceDef* kind, int color) {
-    return (color == COLOR_AXE && kind->m_iType != PIECE_AXE) || (color == COLOR_WOOD && kind->m_iType != PIECE_WOOD);
-}
-
 engine::ActionPtr ReportSwap(GameStage* stage, bool last, bool valid) {
     return last ? act::call([=] { stage->EndAnimatedSwap(valid); }) : nullptr;
 }
@@ -49,7 +46,7 @@ void GamePiece::ResetGamePiece(PieceDef* kind, int color, PieceSetup setup) {
             m_pPieceDef->ForgetPiece(m_pStage);
         }
     }
-    m_iColor = IsForeignColor(kind, color) ? m_pStage->GetRandomColorIndex(COLOR_ANY) : color;
+    m_iColor = IsForeignColor(kind->m_iType, color) ? m_pStage->GetRandomColorIndex(COLOR_ANY) : color;
     m_pPieceDef = kind;
     m_bPortalLayer = setup.portalLayer;
     m_iMoving = 0;
@@ -75,8 +72,7 @@ void GamePiece::ChangePiece(PieceSetup setup) {
 }
 
 int GamePiece::PickChangerColor() const {
-    if (GetType() == PIECE_AXE) return COLOR_AXE;
-    if (GetType() == PIECE_WOOD) return COLOR_WOOD;
+    if (const auto own = OwnColor(GetType())) return *own;
     return IsPieceMatch() ? m_pStage->GetRandomColorIndex(m_iColor) : COLOR_NONE;
 }
 
@@ -140,7 +136,8 @@ void GamePiece::GeneratePathPoints(Board* from, bool includeFrom, bool direct) {
     const auto add = [&](Board* cell) { m_PathPoints.push_back({cell->GetCenter(), cell, index++}); };
     m_PathPoints.reserve(kBoardSize);
     if (includeFrom) add(from);
-    for (Board* cell = from->GetBottomDropBoard(); cell && cell != m_pBoard; cell = cell->GetBottomDropBoard()) add(cell);
+    for (Board* cell = from->GetBottomDropBoard(); cell && cell != m_pBoard; cell = cell->GetBottomDropBoard())
+        add(cell);
     add(m_pBoard);
 }
 
@@ -165,19 +162,25 @@ void GamePiece::SetTimeBombTime(int moves) {
     if (m_pPieceSpr) m_pPieceSpr->SetTimeBombTime(moves);
 }
 
-int GamePiece::GetTimeBombTime() const { return m_pPieceSpr ? m_pPieceSpr->m_iTimeBombTime : 0; }
+int GamePiece::GetTimeBombTime() const {
+    return m_pPieceSpr ? m_pPieceSpr->m_iTimeBombTime : 0;
+}
 
 void GamePiece::SetNextColor(int color) {
     if (m_pPieceSpr) m_pPieceSpr->SetNextColor(color);
 }
 
-int GamePiece::GetNextColor() const { return m_pPieceSpr ? m_pPieceSpr->GetNextColor() : COLOR_NONE; }
+int GamePiece::GetNextColor() const {
+    return m_pPieceSpr ? m_pPieceSpr->GetNextColor() : COLOR_NONE;
+}
 
 void GamePiece::SetEatingCount(int count) {
     if (m_pPieceSpr) m_pPieceSpr->SetEatingCount(count);
 }
 
-int GamePiece::GetEatingCount() const { return m_pPieceSpr ? m_pPieceSpr->GetEatingCount() : 0; }
+int GamePiece::GetEatingCount() const {
+    return m_pPieceSpr ? m_pPieceSpr->GetEatingCount() : 0;
+}
 
 void GamePiece::CopyStateFrom(const GamePiece& other) {
     SetTimeBombTime(other.GetTimeBombTime());

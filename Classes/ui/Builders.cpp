@@ -8,6 +8,7 @@
 #include "Classes/core/KxScene.h"
 #include "Classes/core/KxSound.h"
 #include "Classes/core/ZOrder.h"
+#include "Classes/screen/effects/EffectTools.h"
 #include "Classes/screen/effects/Particles.h"
 
 namespace act = engine::act;
@@ -81,10 +82,7 @@ engine::Sprite* AddScreenShade(engine::Node* parent, std::uint8_t opacity) {
 }
 
 void AddBurst(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
-    engine::ParticleSystem* burst = KxScene::s_pNowScene->StartParticle(file.c_str());
-    if (!burst) return;
-    parent->addChild(PlaceAt(burst, at), z);
-    burst->runAction(act::sequence(act::delay(kBurstSeconds), act::removeSelf()));
+    effects::ShowBurst(parent, at, {.file = file.c_str(), .seconds = kBurstSeconds, .z = z});
 }
 
 void ShowRewardBurst(engine::Vec2 at) {
@@ -160,8 +158,8 @@ std::string CountdownText(std::int64_t seconds) {
 
 GameUiButton* AddButton(engine::Node* parent, const ButtonLook& look, engine::Vec2 at, ClickHandler click,
                         const ButtonOptions& options) {
-    auto* button =
-        parent->add<GameUiButton>(options.z, options.plainShrink, options.halo, look.normal, look.pressed, look.disabled);
+    auto* button = parent->add<GameUiButton>(options.z, options.plainShrink, options.halo, look.normal, look.pressed,
+                                             look.disabled);
     button->m_bTouchMoveHighlight = options.followsFinger;
     if (options.scale != engine::Vec2{1, 1}) button->SetBtnScale(options.scale.x, options.scale.y);
     button->setClickListener(std::move(click));
@@ -175,8 +173,8 @@ void PlayClick(const engine::Ref* sender) {
 engine::ActionPtr Squash(engine::Vec2 base, float amount) {
     const float less = 1 - amount;
     const float more = 1 + amount;
-    return act::sequence(act::scaleTo(0.1f, base.x * less, base.y * more), act::scaleTo(0.2f, base.x * more, base.y * less),
-                         act::scaleTo(0.1f, base.x, base.y));
+    return act::sequence(act::scaleTo(0.1f, base.x * less, base.y * more),
+                         act::scaleTo(0.2f, base.x * more, base.y * less), act::scaleTo(0.1f, base.x, base.y));
 }
 
 void SwallowTouches(engine::Node* node, std::function<void()> onTouch) {

@@ -99,3 +99,29 @@ TEST(Cell, BoostersTakeOnlyCellsWhereTheyDoSomething) {
     EXPECT_EQ(hammer, "xxx--xx");
     EXPECT_EQ(lightning, "x------");
 }
+
+TEST(Cell, ARoadTileIsTurnedAndMirroredToJoinItsSides) {
+    const struct {
+        eSIDE in;
+        eSIDE out;
+        const char* picture;
+        float degrees;
+        bool mirrored;
+    } tiles[] = {
+        {SIDE_UP, SIDE_DOWN, "panel/road_1_1.png", -270, false},
+        {SIDE_LEFT, SIDE_DOWN, "panel/road_2_1.png", 0, false},
+        {SIDE_LEFT, SIDE_UP, "panel/road_2_1.png", 0, true},
+        {SIDE_UP, SIDE_LEFT, "panel/road_2_1.png", -270, false},
+        {SIDE_RIGHT, SIDE_DOWN, "panel/road_2_1.png", -180, true},
+    };
+    PictureGame game({.cells = kPlayable});
+    int x = 0;
+    for (const auto& tile : tiles) {
+        SCOPED_TRACE(x);
+        Board& cell = game.At({x++, 4});
+        cell.SetRoadInfo(PANEL_INFO{.type = ROAD_MIDDLE, .in_d = tile.in, .out_d = tile.out});
+        EXPECT_EQ(cell.m_pRoadSpr->imageName(), tile.picture);
+        EXPECT_EQ(cell.m_pRoadSpr->rotation(), tile.degrees);
+        EXPECT_EQ(cell.m_pRoadSpr->isFlippedY(), tile.mirrored);
+    }
+}

@@ -62,6 +62,27 @@ TEST(MatchShape, EachShapeLeavesItsSpecialPiece) {
             r r .  r)", {2, 1}, {2, 0}, R"(
             . .  .  .
             _ r| rF _)", 60},
+        {"five in a line outrank the T that they are part of", R"(
+            . . r . .
+            . . r . .
+            r r . r r
+            . . r . .)", {2, 0}, {2, 1}, R"(
+            . . _ . .
+            . . _ . .
+            _ _ R _ _
+            . . . . .)", 100},
+        {"a line of four outranks a square", R"(
+            . . r r
+            r r . r
+            . . r .)", {2, 0}, {2, 1}, R"(
+            . . r  r
+            _ _ r| _
+            . . .  .)", 60},
+        {"a special piece in the centre fires before the new one takes its cell", R"(
+            . . r- . .
+            r r .  r .)", {2, 1}, {2, 0}, R"(
+            . . .  . .
+            _ _ r| _ _)", 60 + 10 + 10},
         {"a caged centre loses its cage, shade adds 100 a layer", R"(
             .       .        r
             r:cage1 r:shade2 .)", {2, 1}, {2, 0}, R"(
@@ -70,6 +91,15 @@ TEST(MatchShape, EachShapeLeavesItsSpecialPiece) {
     };
     // clang-format on
     ExpectMoves(cases);
+}
+
+TEST(MatchShape, AMysteryPieceHandsTheCentreToANormalPiece) {
+    PictureGame game({.cells = R"(
+        . . rY .
+        r r .  r)"});
+    game.SwapUntilDrop({2, 1}, {2, 0});
+    EXPECT_EQ(game.At({1, 0}).GetPDType(), PIECE_VERTICAL);
+    EXPECT_FALSE(game.At({2, 0}).IsNowPieceEmpty()) << "the mystery piece leaves its surprise";
 }
 
 TEST(MatchShape, AFrogEatsItsMatchesUntilItIsAngry) {

@@ -1,6 +1,9 @@
 // What hits do to each obstacle.
+#include <gmock/gmock.h>
+
 #include "Classes/screen/views/PieceSpr.h"
 #include "tests/board/MoveCase.h"
+#include "tests/screen/ScreenSupport.h"
 
 namespace {
 
@@ -52,6 +55,9 @@ TEST(Obstacle, ADirectHitLandsOnThePieceElseThePanelElseTheShade) {
         {"yO", "_", 300, GOAL_BOTTLE},
         {"A", "_", 10, GOAL_AXE},
         {"W:shade1", "_:shade1", 10},
+        {"yK", "_", 30},
+        {"yC:shade1", "_", 110, GOAL_SHADE},
+        {"factory", "factory", 0},
         {"yF", "yF", 0},
         {"t2", "t2", 0},
     };
@@ -59,6 +65,33 @@ TEST(Obstacle, ADirectHitLandsOnThePieceElseThePanelElseTheShade) {
         game.At({0, 0}).Hit();
         game.RunUntil([&] { return game.At({0, 0}).IsStable(); });
     });
+}
+
+TEST(Obstacle, EachBreaksWithItsOwnSoundAndFragments) {
+    struct LastEffect : engine::Audio {
+        void playEffect(const std::string& file) override { name = file; }
+        std::string name;
+    };
+    const struct {
+        const char* sound;
+        const char* fragment;
+    } breaks[] = {
+        {"ice_destroy", "break_2_1.png"},   {"defense_destroy", "break_4_1.png"},   {"stone_crush", "break_6_1.png"},
+        {"cage_destroy", "break_19_1.png"}, {"skeleton_destroy", "break_15_1.png"}, {"popcorn", "break_38_1.png"},
+        {"ice_destroy", "break_44_1.png"},  {"ocean_bottle", "break_202_1.png"},    {"cage_destroy", "break_30_1.png"},
+    };
+    LastEffect audio;
+    PictureGame game({.cells = R"(
+        r        r       .       r
+        y:frost1 waffle1 waffle3 frameG choc1 y:popcorn2 curtain3 yO yK)"},
+                     {.audio = &audio});
+    int x = 0;
+    for (const auto& [sound, fragment] : breaks) {
+        game.At({x++, 0}).Hit();
+        EXPECT_EQ(audio.name, std::string("sound_ogg/") + sound + ".ogg");
+        EXPECT_THAT(PicturesIn(*game.Stage().m_pEffectLayer), testing::Contains(fragment));
+        game.Driver().seconds(0.5f);  // a sound is not repeated at once
+    }
 }
 
 TEST(Obstacle, AMatchNextToItReachesOnlySome) {
@@ -117,6 +150,7 @@ TEST(Obstacle, ACakeIsEatenDownAndThenBlowsUp) {
         _ _ _ _
         _ _ _ _)"));
     EXPECT_EQ(game.Claimed(0), 1);
+    EXPECT_EQ(game.Score(), 30 + 4 * 50 + 4 * 10 + 20);
 }
 
 TEST(Obstacle, AMysteryPieceLeavesSomethingButNoPanelOnGold) {

@@ -79,6 +79,20 @@ TEST(Power, AMatchedSpecialPieceFires) {
             _ _ _ _
             _ . . .
             _ _ _ .)", 30 + 10 + 10 + 4 * 10},
+        {"a blast lays gold on all its cells", R"(
+            rB:gold . . .
+            r       . . .
+            .       r . .)", {1, 0}, {0, 0}, R"(
+            _:gold _:gold _:gold .
+            _:gold _:gold .      .
+            _:gold .      .      .)", 30 + 10 + 3 * 10 + 5 * 100},
+        {"one power sets off the next", R"(
+            r- . y| .
+            r  . .  .
+            .  r .  .)", {1, 0}, {0, 0}, R"(
+            _ _ _ _
+            _ . _ .
+            _ . _ .)", 30 + 10 + 5 * 10},
         {"gold travels along a line, over holes, up to a frosted cell", R"(
             r-:gold . # . .:frost2 .
             r       . . . .        .
@@ -175,6 +189,29 @@ TEST(Power, WideMergesHitEveryCellOnlyOnce) {
     }
 }
 
+TEST(Power, EachReachesItsCellsAtItsOwnPace) {
+    const struct {
+        const char* piece;  // in the middle
+        PT cell;
+        float seconds;
+    } reaches[] = {
+        {"r-", {4, 3}, 0.1f},  {"r-", {0, 3}, 0.2f},  {"r|", {3, 5}, 0.15f},
+        {"rX", {4, 4}, 0.15f}, {"rX", {0, 6}, 0.25f}, {"rB", {5, 3}, 0.6f},
+        {"RB", {4, 3}, 0.15f}, {"RX", {5, 5}, 0.2f},  {"R", {0, 0}, 1.f},
+    };
+    constexpr float kMargin = 0.02f;  // a little over a frame
+    for (const auto& [piece, cell, seconds] : reaches) {
+        SCOPED_TRACE(piece + (" after " + std::to_string(seconds)));
+        // The top row offers a move, so that the board is not shuffled.
+        PictureGame game({.cells = "y y . y \n" + AroundPair(".", piece)});
+        game.At(kMiddle).Hit();
+        game.Driver().seconds(seconds - kMargin);
+        EXPECT_TRUE(game.At(cell).IsPieceExist());
+        game.Driver().seconds(2.5f * kMargin);
+        EXPECT_FALSE(game.At(cell).IsPieceExist());
+    }
+}
+
 TEST(Power, RainbowMerges) {
     // clang-format off
     const MoveCase cases[] = {
@@ -226,6 +263,27 @@ TEST(Power, RainbowAndLineFireALineFromEveryPieceOfTheColour) {
     EXPECT_EQ(game.Claimed(0), 3);
     EXPECT_EQ(game.Claimed(1), 1);
     EXPECT_EQ(game.Claimed(2), 1);
+}
+
+TEST(Power, RainbowMergesCountForTheirGoals) {
+    const struct {
+        const char* partner;
+        eSPECIAL_EFFECT merge;
+        eSPECIAL_EFFECT single;
+        int singles;
+    } merges[] = {
+        {"rB", SPECIAL_BOMB_RAINBOW, SPECIAL_BOMB, 2},  // the partner and the converted piece
+        {"rX", SPECIAL_CROSS_RAINBOW, SPECIAL_CROSS, 2},
+        {"R", SPECIAL_RAINBOW_RAINBOW, SPECIAL_RAINBOW, 2},
+    };
+    for (const auto& [partner, merge, single, singles] : merges) {
+        SCOPED_TRACE(partner);
+        PictureGame game(
+            {.cells = std::string("R ") + partner + " . . . r", .goals = {EffectGoal(merge), EffectGoal(single)}});
+        game.SwapUntilDrop({0, 0}, {1, 0});
+        EXPECT_EQ(game.Claimed(0), 1);
+        EXPECT_EQ(game.Claimed(1), singles);
+    }
 }
 
 TEST(Power, RainbowAndDolphinKeepTheDolphinCountEqualToTheBoard) {

@@ -30,14 +30,16 @@ float BombPiece::PerformPower(GamePiece* piece) {
     cell->GetStage()->ShowBombEffect(&cell->m_pt, piece->m_iColor);
     cell->GetStage()->runAfter(kFuseSeconds, [cell] {
         PerformBombPower(cell, kBlastRadius, 0.f);
-        ShowSmoke(cell, kSmokeScale);
+        cell->GetStage()->ShowSmoke(&cell->m_pt, kSmokeScale);
         cell->GetStage()->CollectSpecial(cell, SPECIAL_BOMB);
         cell->UnstableCount(-1);
     });
     return kBurstSeconds;
 }
 
-void BombPiece::PerformBombPower(Board* centre, int radius, float delay) { Blast(centre, radius, delay); }
+void BombPiece::PerformBombPower(Board* centre, int radius, float delay) {
+    Blast(centre, radius, delay);
+}
 
 float BombPiece::PerformCombinationPower(Board* from, Board* to, GamePiece* piece, GamePiece* other) {
     if (other->GetType() == PIECE_BOMB) {
@@ -82,6 +84,6 @@ void BombPiece::StartPerformBombBombPower(Board* from, Board* to, GamePiece* pie
     ConsumeMerged(from, to, piece, other, kFuseSeconds);
     to->runAfter(kFuseSeconds, [to] {
         PerformBombPower(to, kDoubleBlastRadius, 0.f);
-        ShowSmoke(to, kDoubleSmokeScale);
+        to->GetStage()->ShowSmoke(&to->m_pt, kDoubleSmokeScale);
     });
 }

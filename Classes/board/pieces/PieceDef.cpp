@@ -5,7 +5,6 @@
 #include "Classes/board/Board.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/match/GameStage.h"
-#include "Classes/screen/effects/Particles.h"
 #include "Classes/screen/views/FrogSpr.h"
 
 namespace act = engine::act;
@@ -212,12 +211,8 @@ float PieceDef::ShowFragments(GamePiece* piece, int breakKind) {
 
 float PieceDef::ShowPuff(GamePiece* piece) {
     constexpr float kPuffScale = 0.6f;
-    ShowSmoke(piece->GetBoard(), kPuffScale);
+    piece->m_pStage->ShowSmoke(piece->m_pPt, kPuffScale);
     return s_fEffectTime;
-}
-
-void PieceDef::ShowSmoke(Board* cell, float scale) {
-    cell->GetStage()->ShowEffectDestroy(particles::kSmoke, &cell->m_pt, scale, GameStage::s_fEffectDestroyTime, false);
 }
 
 void PieceDef::ShowBolt(Board* origin, Board* target, float seconds) {

@@ -90,6 +90,5 @@ protected:
     static float ShowFragments(GamePiece* piece, int breakKind);
     static float ShowPuff(GamePiece* piece);
 
-    static void ShowSmoke(Board* cell, float scale);
     static void ShowBolt(Board* origin, Board* target, float seconds);  // the target's piece twitches
 };

@@ -6,8 +6,8 @@
 
 namespace {
 
-constexpr size_t kRunLength = 4;         // besides the centre
-constexpr float kStrikeSeconds = 1.f;    // from the first bolt or streak until the targets go off
+constexpr size_t kRunLength = 4;       // besides the centre
+constexpr float kStrikeSeconds = 1.f;  // from the first bolt or streak until the targets go off
 constexpr float kPowerSeconds = 1.1f;
 constexpr float kBombMergeSeconds = 1.8f;  // the bomb's fuse comes on top
 constexpr float kRingStep = 0.05f;
@@ -86,9 +86,7 @@ float RainbowPiece::PerformCombinationPower(Board* from, Board* to, GamePiece* p
             StartPerformRainbowRainbowPower(from, to, piece, other);
             CollectMerge(from, to, SPECIAL_RAINBOW, SPECIAL_RAINBOW, SPECIAL_RAINBOW_RAINBOW, kStrikeSeconds);
             break;
-        default:
-            StartPerformRainbowPower(from, to, piece, other);
-            CollectAfterStrike(to, SPECIAL_RAINBOW);
+        default: StartPerformRainbowPower(from, to, piece, other); CollectAfterStrike(to, SPECIAL_RAINBOW);
     }
     return kPowerSeconds;
 }
@@ -100,7 +98,8 @@ void RainbowPiece::Convert(Board* origin, int color, int kind) {
     for (Board* cell : stage->Cells()) {
         const int piece = cell->GetPDType();
         const bool convertible = piece == PIECE_NORMAL || (piece == PIECE_DOLPHIN && kind == PIECE_DOLPHIN);
-        if (!convertible || cell->GetColorIndex() != color || !cell->IsStable() || cell->GetPndType() == PANEL_POPCORN) {
+        if (!convertible || cell->GetColorIndex() != color || !cell->IsStable() ||
+            cell->GetPndType() == PANEL_POPCORN) {
             continue;
         }
         cell->UnstableCount(+1);
@@ -126,7 +125,7 @@ void RainbowPiece::StartPerformRainbowRainbowPower(Board* from, Board* to, GameP
     PerformRainbowRainbowPower(to);
     to->runAfter(kStrikeSeconds, [=] {
         to->EndPerformCombinationPower(score, color);
-        ShowSmoke(to, kBoardSmokeScale);
+        to->GetStage()->ShowSmoke(&to->m_pt, kBoardSmokeScale);
         to->GetStage()->StartShakeAction();
         KxSound::sPlay(SOUND_BOMB);
     });
@@ -144,12 +143,14 @@ void RainbowPiece::PerformRainbowRainbowPower(Board* origin) {
 
 float RainbowBombPiece::PerformPower(GamePiece* piece) {
     PerformBombPower(piece->GetBoard(), kSmallBlastRadius);
-    ShowSmoke(piece->GetBoard(), kSmallSmokeScale);
+    piece->m_pStage->ShowSmoke(piece->m_pPt, kSmallSmokeScale);
     piece->m_pStage->CollectSpecial(piece->GetBoard(), SPECIAL_BOMB);
     return 0.f;
 }
 
-void RainbowBombPiece::PerformBombPower(Board* cell, int radius) { Blast(cell, radius, kSmallBlastDelay); }
+void RainbowBombPiece::PerformBombPower(Board* cell, int radius) {
+    Blast(cell, radius, kSmallBlastDelay);
+}
 
 float RainbowCrossPiece::PerformPower(GamePiece* piece) {
     PerformCrossPower(piece->GetBoard());

@@ -1,6 +1,7 @@
 #include "Classes/screen/decor/SpriteTrail.h"
 
 #include "Classes/screen/effects/EffectTools.h"
+#include "Classes/screen/effects/Particles.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ SpriteTrail::SpriteTrail(const std::string& image, engine::Node* parent, int z, 
     : Sprite(image), m_ptLast(x, y) {
     setPosition(m_ptLast);
     parent->addChild(this, z);
-    if (particle) m_pParticle = effects::AddSparkTrail(parent, z - 1, m_ptLast);
+    if (particle) m_pParticle = effects::AddEmitter(parent, z - 1, m_ptLast, particles::kTrail);
     for (auto& ghost : m_pGhost) {
         ghost = parent->add<engine::Sprite>(z - 1, image);
         ghost->setVisible(false);

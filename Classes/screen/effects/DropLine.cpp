@@ -9,6 +9,9 @@ namespace act = engine::act;
 namespace {
 
 constexpr float kStepSeconds = 0.1f;
+constexpr float kPulseScale = 1.2f;
+constexpr float kSwellSeconds = 0.1f;
+constexpr float kShrinkSeconds = 0.2f;
 // By eGRAVITY; the picture points up.
 constexpr float kArrowDegrees[GRAVITY_COUNT] = {180, 0, 90, 270};
 
@@ -16,7 +19,8 @@ void PulsePiece(const Board* cell) {
     const GamePiece* piece = cell->GetPiece();
     // A piece in a lockbox is shown small, and the pulse would leave it at full size.
     if (cell->GetPndType() == PANEL_LOCKBOX || !piece || !piece->m_pPieceSpr) return;
-    piece->m_pPieceSpr->runAction(act::sequence(act::scaleTo(0.1f, 1.2f), act::scaleTo(0.2f, 1.f)), ACTION_TAG_PULSE);
+    piece->m_pPieceSpr->runAction(
+        act::sequence(act::scaleTo(kSwellSeconds, kPulseScale), act::scaleTo(kShrinkSeconds, 1.f)), ACTION_TAG_PULSE);
 }
 
 }  // namespace

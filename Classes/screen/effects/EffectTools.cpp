@@ -4,7 +4,6 @@
 
 #include "Classes/core/KxScene.h"
 #include "Classes/core/TableRows.h"
-#include "Classes/screen/effects/Particles.h"
 #include "Classes/ui/AnimatePacker.h"
 
 namespace act = engine::act;
@@ -53,8 +52,8 @@ void ShowBurst(engine::Node* parent, engine::Vec2 position, const Burst& burst) 
     RemoveAfter(system, burst.seconds);
 }
 
-engine::ParticleSystem* AddSparkTrail(engine::Node* parent, int z, engine::Vec2 position) {
-    engine::ParticleSystem* system = AddParticles(parent, z, position, particles::kTrail);
+engine::ParticleSystem* AddEmitter(engine::Node* parent, int z, engine::Vec2 position, const char* file) {
+    engine::ParticleSystem* system = AddParticles(parent, z, position, file);
     if (system) system->setPositionType(engine::ParticleSystem::PositionType::Free);
     return system;
 }

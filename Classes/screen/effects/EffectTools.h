@@ -37,7 +37,7 @@ struct Burst {
 
 // Both show nothing when the running scene cannot make the particles.
 void ShowBurst(engine::Node* parent, engine::Vec2 position, const Burst& burst);
-// Sparks that stay behind wherever the emitter goes. May be null.
-engine::ParticleSystem* AddSparkTrail(engine::Node* parent, int z, engine::Vec2 position);
+// An endless emitter whose particles stay behind wherever it goes. May be null.
+engine::ParticleSystem* AddEmitter(engine::Node* parent, int z, engine::Vec2 position, const char* file);
 
 }  // namespace effects

@@ -15,6 +15,7 @@ constexpr float kShortestFlight = 0.4f;
 constexpr float kLongestFlight = 0.7f;
 constexpr float kStagger = 0.1f;  // each wood of a collection lands this long after the one before
 constexpr float kWidestArc = 130.f;
+constexpr float kArcWaves = 0.5f;  // one bulge
 constexpr float kHopHeight = 50.f;
 constexpr float kSettleSeconds = 0.1f;
 
@@ -79,6 +80,6 @@ FlyingWood::FlyingWood(Board* from, Board* to, int mode)
     const engine::ActionPtr flight =
         way == engine::Vec2{}
             ? act::jumpBy(seconds - kStagger, {}, kHopHeight, 1)
-            : SineMoveBy::create(seconds, 0.5f, ArcAmplitude(from->m_pt, to->m_pt, way.length()), way);
+            : SineMoveBy::create(seconds, kArcWaves, ArcAmplitude(from->m_pt, to->m_pt, way.length()), way);
     runAction(act::sequence(flight, act::call([to, mode] { Land(to, mode); }), act::removeSelf()));
 }

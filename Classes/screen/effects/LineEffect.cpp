@@ -1,6 +1,7 @@
 #include "Classes/screen/effects/LineEffect.h"
 
 #include "Classes/screen/effects/EffectTools.h"
+#include "Classes/screen/effects/Particles.h"
 
 namespace act = engine::act;
 
@@ -28,6 +29,6 @@ engine::Sprite* LineEffect::AddTrail(const std::string& image, float degrees) {
     trail->setAnchor(engine::anchor::kBottom);
     trail->setRotation(degrees);
     trail->setScale(kTrailScale);
-    effects::AddSparkTrail(trail, 0, kSparkPosition);
+    effects::AddEmitter(trail, 0, kSparkPosition, particles::kTrail);
     return trail;
 }

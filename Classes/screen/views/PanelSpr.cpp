@@ -1,11 +1,12 @@
 #include "Classes/screen/views/PanelSpr.h"
 
+#include "Classes/board/TrackTile.h"
+
 namespace act = engine::act;
 
 namespace {
 
 constexpr int kSlicesPerQuarter = 2;
-constexpr int kSideCount = 4;
 constexpr engine::Vec2 kHandlePosition{17.5f, 5};
 constexpr float kHandleTurnSeconds = 0.5f;
 constexpr float kWheelTurnSeconds = 2.f;
@@ -14,11 +15,6 @@ constexpr float kLockDegrees[GRAVITY_COUNT] = {0, 180, 270, 90};
 
 std::string SlicePicture(int number) {
     return "panel/cake_" + std::to_string(number) + ".png";
-}
-
-// The corner picture leads from the left to the bottom, that is to the next side counter-clockwise.
-bool IsMirroredCorner(int in, int out) {
-    return out != (in + 1) % kSideCount;
 }
 
 }  // namespace
@@ -38,12 +34,11 @@ CakeSpr::CakeSpr(const std::string& image, int kind, int strength) : PanelSpr(im
 
 void ConveyorSpr::UpdatePanel(const PANEL_INFO* info) {
     if (!info) return;
-    const bool straight = std::abs(info->out_d - info->in_d) == 2;
-    const bool mirrored = !straight && IsMirroredCorner(info->in_d, info->out_d);
+    const auto [straight, mirrored, degrees] = TileOf(*info);
     if (!straight) setImage("panel/conveyor_2.png");
     setFlippedX(false);
     setFlippedY(mirrored);
-    setRotation(-90.f * static_cast<float>(info->in_d));
+    setRotation(degrees);
 
     m_pOnSprite = add<engine::Sprite>(0, straight ? "panel/conveyor_on_1.png" : "panel/conveyor_on_2.png");
     m_pOnSprite->setAnchor(engine::anchor::kBottomLeft);

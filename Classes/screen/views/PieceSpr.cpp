@@ -16,6 +16,8 @@ constexpr const char* kSandSlot = "sand";
 constexpr float kLongestGlintDelay = 2.f;
 constexpr float kGlintRestSeconds = 3.f;
 constexpr float kGlowSeconds = 0.5f;
+constexpr float kGlowTurnSeconds = 1.f;
+constexpr float kFadedGlowScale = 0.8f;
 
 int SkeletonKindOf(int pieceKind) {
     switch (pieceKind) {
@@ -135,8 +137,9 @@ void PieceSpr::CollectAction() {
     if (!m_pLight) {
         m_pLight = add<engine::Sprite>(kLightDepth, "piece/light.png");
         m_pLight->setOpacity(0);
-        m_pLight->runAction(act::forever(act::rotateBy(1.f, 360)));
+        m_pLight->runAction(act::forever(act::rotateBy(kGlowTurnSeconds, 360)));
     }
-    m_pLight->runAction(act::sequence(act::parallel(act::fadeIn(kGlowSeconds), act::scaleTo(kGlowSeconds, 1.f)),
-                                      act::parallel(act::fadeOut(kGlowSeconds), act::scaleTo(kGlowSeconds, 0.8f))));
+    m_pLight->runAction(
+        act::sequence(act::parallel(act::fadeIn(kGlowSeconds), act::scaleTo(kGlowSeconds, 1.f)),
+                      act::parallel(act::fadeOut(kGlowSeconds), act::scaleTo(kGlowSeconds, kFadedGlowScale))));
 }

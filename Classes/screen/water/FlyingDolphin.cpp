@@ -18,6 +18,11 @@ enum Marker { kMirroredMarker = 1, kPlainMarker = 2 };
 constexpr engine::Vec2 kMarkerOffset{0, 5};
 constexpr float kBubbleScales[] = {0.5f, 0.4f, 0.2f, 0.3f};
 constexpr float kBubbleInterval = 0.1f;
+// A bubble rises, and then a little further while it fades.
+constexpr engine::Vec2 kBubbleRise{0, 30};
+constexpr float kBubbleRiseSeconds = 0.5f;
+constexpr engine::Vec2 kBubbleFadeRise{0, 15};
+constexpr float kBubbleFadeSeconds = 0.2f;
 
 const char* SwimAnimation(bool bomb, bool sand) {
     if (bomb) return sand ? "move_bomb_sand" : "move_bomb";
@@ -45,7 +50,8 @@ FlyingDolphin::FlyingDolphin(int color, eDOLPHIN_LINE_TYPE line, bool bomb, bool
 
 void FlyingDolphin::SetSkin(int color) {
     const bool knownLine = m_iLineType >= 0 && m_iLineType < std::ssize(kSkinPrefixes);
-    m_pSkeleton->setSkin(ColorSkinName(kSkinPrefixes[knownLine ? m_iLineType : DOLPHIN_PLAIN], color).value_or("d_red"));
+    m_pSkeleton->setSkin(
+        ColorSkinName(kSkinPrefixes[knownLine ? m_iLineType : DOLPHIN_PLAIN], color).value_or("d_red"));
 }
 
 void FlyingDolphin::ShowDolphinBubble() {
@@ -59,8 +65,10 @@ void FlyingDolphin::GenDolphinBubble(engine::Vec2 point, float scale) {
     engine::Sprite* bubble = effects::AddAnimated(parent(), zOrder(), "bubble_31.png", "bubble3");
     bubble->setPosition(point);
     bubble->setScale(scale);
-    bubble->runAction(act::sequence(act::moveBy(0.5f, {0, 30}),
-                                    act::parallel(act::moveBy(0.2f, {0, 15}), act::fadeOut(0.2f)), act::removeSelf()));
+    bubble->runAction(
+        act::sequence(act::moveBy(kBubbleRiseSeconds, kBubbleRise),
+                      act::parallel(act::moveBy(kBubbleFadeSeconds, kBubbleFadeRise), act::fadeOut(kBubbleFadeSeconds)),
+                      act::removeSelf()));
 }
 
 void FlyingDolphin::FlyingDolphinSound(int id) {
@@ -68,7 +76,7 @@ void FlyingDolphin::FlyingDolphinSound(int id) {
 }
 
 void FlyingDolphin::update(float) {
-    if (position() == m_ptPrev) return;  // paused: it keeps its heading
+    if (position() == m_ptPrev) return;                                   // paused: it keeps its heading
     setRotation(90 + CalculateAngleBetweenPoints(m_ptPrev, position()));  // the skeleton heads up
     m_ptPrev = position();
 }
