@@ -40,11 +40,6 @@ void requestSurface(const SurfaceAttributes& surface, bool offscreen) {
     for (const auto& [attribute, value] : attributes) SDL_GL_SetAttribute(attribute, value);
 }
 
-// Without a display SDL quietly falls back on drivers that show nothing.
-bool showsNothing(std::string_view driver) {
-    return driver == "offscreen" || driver == "dummy" || driver == "evdev";
-}
-
 }  // namespace
 
 struct Window::Native {
@@ -74,12 +69,10 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("there is no display");
+    // Left to choose, SDL would quietly fall back on a driver that shows nothing.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail("there is no display to open a window on");
     std::unique_ptr<Window> result(new Window);
-    if (!options.offscreen && showsNothing(SDL_GetCurrentVideoDriver())) {
-        error = "there is no display to open a window on";
-        return nullptr;
-    }
 
     requestSurface(options.surface, options.offscreen);
     const Size size = options.size == Size{} ? sizeForScreen() : options.size;

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     engine::Files files({package}, data);
     if (!files.exists(kIconFile)) return fail("the game's files are not in " + package + "; run ./play to build them");
 
-    AppDelegate& application = AppDelegate::sLoad();
+    AppDelegate application;
     std::string error;
     const auto window = engine::Window::open({kTitle, size, false, application.surfaceAttributes()}, error);
     if (!window) return fail(error);
