@@ -44,6 +44,14 @@ TEST_F(TutorialTest, OnlyTheShownSwipeReachesTheBoard) {
     EXPECT_EQ(PendingId(), kShippedStep);
 }
 
+TEST_F(TutorialTest, TheCutOutCellsAreOutlined) {
+    const Tutorial& tutorial = Open(TUTORIAL_TAP_ANYWHERE, "10&11");
+    const engine::Node& edge = *tutorial.children().at(1);
+    EXPECT_THAT(PicturesIn(edge), testing::ElementsAre("tile/tile_8.png", "tile/tile_12.png", "tile/tile_4.png",
+                                                       "tile/tile_2.png", "tile/tile_3.png", "tile/tile_1.png"));
+    EXPECT_EQ(edge.children().at(3)->position(), CenterOf(game, {1, 1}) - engine::Vec2(17.5f, 17.5f));
+}
+
 TEST_F(TutorialTest, SkipAndBackEndTheLessonAndNextGoesOn) {
     Open(TUTORIAL_SWIPE_LEFT, "2&3", 3);
     EXPECT_TRUE(game.Driver().tapButton("Skip"));

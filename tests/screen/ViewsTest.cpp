@@ -4,6 +4,8 @@
 
 namespace {
 
+using testing::ElementsAre;
+
 class ViewsTest : public testing::Test {
 protected:
     PictureGame game{{.cells = "bT . . . \n r r . r", .extra = R"({"enable": {"timebomb": {"time": 6}}})"}};
@@ -27,11 +29,43 @@ TEST_F(ViewsTest, TheDangerPulseTakesItsLabelAway) {
     EXPECT_EQ(game.Stage().m_vecTimeBombSpr.size(), 1u);
 }
 
+TEST_F(ViewsTest, ABeltIsTurnedAndMirroredFromItsEntryToItsExit) {
+    const struct {
+        int in, out;
+        const char* picture;
+        float degrees;
+        bool mirrored;
+    } cases[] = {
+        {SIDE_UP, SIDE_DOWN, "panel/conveyor_1.png", -270, false},
+        {SIDE_UP, SIDE_LEFT, "panel/conveyor_2.png", -270, false},
+        {SIDE_LEFT, SIDE_UP, "panel/conveyor_2.png", 0, true},
+        {SIDE_RIGHT, SIDE_DOWN, "panel/conveyor_2.png", -180, true},
+    };
+    for (const auto& c : cases) {
+        const auto belt = PanelSprManager::sGetPanelSpr(PANEL_CONVEYOR, 0, GRAVITY_FROM_ABOVE);
+        const PANEL_INFO info{.in_d = c.in, .out_d = c.out};
+        belt->UpdatePanel(&info);
+        EXPECT_EQ(belt->imageName(), c.picture);
+        EXPECT_EQ(belt->rotation(), c.degrees);
+        EXPECT_EQ(belt->isFlippedY(), c.mirrored);
+        EXPECT_EQ(ChildrenOfType<engine::Sprite>(*belt).at(0)->isFlippedY(), c.mirrored);
+    }
+}
+
 TEST_F(ViewsTest, ABeltWithoutItsInfoHasNothingToSwitchOn) {
     ConveyorSpr belt("panel/conveyor_1.png");
     belt.UpdatePanel(nullptr);
     belt.SetOn(true);
     EXPECT_TRUE(belt.children().empty());
+}
+
+TEST_F(ViewsTest, ACakeLosesItsOddSliceFirst) {
+    const auto slices = [](int strength) {
+        return PicturesIn(*PanelSprManager::sGetPanelSpr(PANEL_CAKE_TOP_RIGHT, strength, GRAVITY_FROM_ABOVE));
+    };
+    EXPECT_THAT(slices(3), ElementsAre("panel/cake_4.png", "panel/cake_3.png"));
+    EXPECT_THAT(slices(2), ElementsAre("panel/cake_4.png"));
+    EXPECT_THAT(slices(1), ElementsAre());
 }
 
 }  // namespace
