@@ -11,6 +11,7 @@
 #include "engine/backend/Window.h"
 #include "engine/render/Image.h"
 #include "hosts/services/DesktopServices.h"
+#include "tools/drive/Bot.h"
 
 namespace drive {
 namespace {
@@ -196,6 +197,10 @@ bool Driver::swap(int cellA, int cellB) {
     engine::input().touchMoved(to);
     engine::input().touchEnded(to);
     return true;
+}
+
+bool Driver::bot() {
+    return settle() && Bot(*this, static_cast<unsigned>(DataMgr::GetCurTime())).move() && settle();
 }
 
 Vec2 Driver::cellCenter(int cell) const {

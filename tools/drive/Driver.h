@@ -57,6 +57,9 @@ public:
     // Cells are y * 9 + x of the stage in view. False outside a level or for cells that are no neighbours.
     bool swap(int cellA, int cellB);
     engine::Vec2 cellCenter(int cell) const;
+    // Settles, makes one move as the bot would (or answers the open tutorial step) and settles again. False when the
+    // level does not wait for a move, or the game does not settle.
+    bool bot();
 
     void setClock(std::int64_t epoch);
     // The bridge commands since the last call.

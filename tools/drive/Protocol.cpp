@@ -148,6 +148,7 @@ const std::map<std::string, std::function<Json(Driver&, Words&)>> kCommands = {
     {"level", taking<int>(&Driver::level)},
     {"swap",
      taking<int, int>([](Driver& d, int a, int b) { return outcome(d.swap(a, b), "no such neighbouring cells"); })},
+    {"bot", taking([](Driver& d) { return outcome(d.bot(), "no move to make, or the game did not settle"); })},
     {"clock", taking<std::int64_t>(&Driver::setClock)},
     {"sent", taking([](Driver& d) {
          return success({{"calls", listOf(d.sent(), describeCall)}});
