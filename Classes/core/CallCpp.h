@@ -1,5 +1,6 @@
-// The incoming half of the bridge, by eBRIDGE_CALLBACK. Any thread may call: the arguments are copied (a null text is
-// empty) and the handlers run on the engine thread in the order of the calls. Unknown ids are ignored.
+// The incoming half of the bridge, by eBRIDGE_CALLBACK. Any thread may call while the engine exists: the arguments are
+// copied (a null text is empty) and the handlers run on the engine thread in the order of the calls. Unknown ids are
+// ignored.
 #pragma once
 
 #include "Classes/core/Bridge.h"

@@ -133,8 +133,8 @@ void KxScene::UpdateReadyItem(bool /*animate*/) {
 
 void KxScene::ShowBgBlack(bool show, bool animate) {
     if (!m_pBgBlackSprite) {
-        m_pBgBlackSprite = ui::AddPicture(this, "bg/bg_black.png", GameConst::s_WinCenter, 1, Z_SCENE_BACKDROP);
-        m_pBgBlackSprite->setScale(GameConst::s_WinSize.width, GameConst::s_WinSize.height);
+        m_pBgBlackSprite = ui::AddScreenShade(this, kOpaque);
+        m_pBgBlackSprite->setZOrder(Z_SCENE_BACKDROP);
     }
     m_bBgBlackShow = show;
     engine::Sprite& backdrop = *m_pBgBlackSprite;

@@ -95,6 +95,7 @@ engine::ActionPtr AnimatePacker::getSequence(const std::string& name) const {
 }
 
 engine::ActionPtr AnimatePacker::createSequence(std::vector<engine::ActionPtr> actions) {
+    actions.erase(std::find(actions.begin(), actions.end(), nullptr), actions.end());
     if (actions.size() < 2) {
         engine::log("%s function:%s line:%d", "AnimatePacker.cpp", __func__, __LINE__);
         return nullptr;

@@ -28,7 +28,7 @@ public:
     engine::ActionPtr getAnimate(const std::string& name) const;
     engine::ActionPtr getSequence(const std::string& name) const;
 
-    // Null, and logged, for fewer than two actions.
+    // A null action ends the list. Null, and logged, for fewer than two actions.
     static engine::ActionPtr createSequence(std::vector<engine::ActionPtr> actions);
     template <class... More>
     static engine::ActionPtr createSequence(engine::ActionPtr first, engine::ActionPtr second, More... more) {

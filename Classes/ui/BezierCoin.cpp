@@ -4,6 +4,7 @@
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/core/KxSound.h"
+#include "Classes/core/Saturate.h"
 #include "Classes/ui/Builders.h"
 #include "Classes/ui/RewardFlight.h"
 
@@ -15,8 +16,12 @@ constexpr int kStartBelowCentre = 80;
 constexpr std::uint8_t kShadeOpacity = 100;
 constexpr int kCoinStartOpacity = 100;
 constexpr float kFullSizePercent = 200;
+constexpr float kLaunchSeconds = 0.1f;
+constexpr float kLaunchStagger = 0.01f;  // Seconds from one coin to the next.
 constexpr float kBurstSeconds = 0.3f;
+constexpr float kHoverStagger = 0.03f;
 constexpr float kHomingSeconds = 0.6f;
+constexpr float kChinkSeconds = 0.3f;  // Into the homing, near its first bounce.
 constexpr float kLandedScale = 0.5f;
 
 static_assert(CoinSplit::kMostCoins <= stBezierCoin::kCount, "every coin needs a tuned path");
@@ -61,22 +66,27 @@ void BezierCoin::StartAni() {
 // Each coin sets off and turns for home a little later than the one before: coin i lands after 1 + 0.04 i seconds.
 void BezierCoin::StartMove(engine::Sprite* coin, int index, engine::Vec2 target) {
     const stBezierCoin::Path& path = m_pTuning->path[index];
+    const float launch = kLaunchSeconds + kLaunchStagger * index;
+    const float hover = kHoverStagger * index;
     coin->setScale(m_pTuning->scale[index] / kFullSizePercent);
     coin->setOpacity(kCoinStartOpacity);
     coin->runAction(act::sequence(
-        act::delay(0.1f + 0.01f * index),
+        act::delay(launch),
         act::parallel(act::bezierBy(kBurstSeconds, path.control1, path.control2, path.end), act::fadeIn(kBurstSeconds)),
-        act::delay(0.03f * index),
-        act::parallel(act::bounceOut(act::moveTo(kHomingSeconds, target)), act::scaleTo(kHomingSeconds / 2, kLandedScale)),
+        act::delay(hover),
+        act::parallel(act::bounceOut(act::moveTo(kHomingSeconds, target)),
+                      act::scaleTo(kHomingSeconds / 2, kLandedScale)),
         act::call([this, coin] { EndMove(coin); })));
-    if (index % 2 == 0) runAfter(0.7f + 0.04f * index, [this] { PlaySoundCoin(); });
+    if (index % 2 == 0) runAfter(launch + kBurstSeconds + hover + kChinkSeconds, [this] { PlaySoundCoin(); });
 }
 
 void BezierCoin::EndMove(engine::Sprite* coin) {
     coin->removeFromParent();
     const int value = --m_iFlying == 0 ? m_iAmount : m_iCoinValue;
     m_iAmount -= value;
-    m_pScene->UpdateShowCoin(m_pScene->m_iShowCoin + value);
+    int shown = m_pScene->m_iShowCoin;
+    AddSaturated(shown, value);
+    m_pScene->UpdateShowCoin(shown);
     if (m_iFlying == 0) Finish();
 }
 

@@ -13,6 +13,11 @@ constexpr std::uint8_t kShadeOpacity = 60;
 constexpr float kCoinScale = 0.5f;
 constexpr float kSecondsBetweenPieces = 0.1f;
 constexpr float kFlightSeconds = 0.5f;
+constexpr float kItemPopSeconds = 0.3f;
+constexpr float kItemScale = 0.8f;
+constexpr float kBankShrinkSeconds = 0.4f;
+constexpr float kBankCoinScale = 0.38f;
+constexpr float kCounterFadeSeconds = 0.05f;
 constexpr engine::Vec2 kLineIconShift{4, -2};  // The pair of line pieces is not centred on its origin.
 
 }  // namespace
@@ -79,12 +84,14 @@ engine::Sprite* BezierItemMove::GetCoinSprite() {
 engine::ActionPtr BezierItemMove::GetSequence(float delay) const {
     const BezierConfig curve = GetBezierConfig();
     const engine::ActionPtr flight = act::bezierBy(kFlightSeconds, curve.control1, curve.control2, curve.end);
-    if (IsItem()) return act::sequence(act::delay(0.3f), act::backOut(act::scaleTo(0.3f, 0.8f)), flight);
+    if (IsItem())
+        return act::sequence(act::delay(kItemPopSeconds), act::backOut(act::scaleTo(kItemPopSeconds, kItemScale)),
+                             flight);
 
-    const engine::ActionPtr arrival = m_iKind == REWARD_FLY_SAVE_BANK
-                                          ? act::sequence(act::delay(0.1f), act::scaleTo(0.4f, 0.38f))
-                                          : act::sequence(act::delay(0.45f), act::fadeOut(0.05f));
-    return act::sequence(act::delay(delay), act::parallel(flight, arrival));
+    const engine::ActionPtr arrival = m_iKind == REWARD_FLY_SAVE_BANK ? act::scaleTo(kBankShrinkSeconds, kBankCoinScale)
+                                                                      : act::fadeOut(kCounterFadeSeconds);
+    const engine::ActionPtr endingWithFlight = act::sequence(act::delay(kFlightSeconds - arrival->duration()), arrival);
+    return act::sequence(act::delay(delay), act::parallel(flight, endingWithFlight));
 }
 
 void BezierItemMove::EndMove(engine::Node* piece) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "Classes/core/Calendar.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxScene.h"
@@ -12,15 +13,15 @@
 #include "Classes/screen/effects/Particles.h"
 
 namespace act = engine::act;
+using calendar::kSecondsPerDay;
+using calendar::kSecondsPerHour;
+using calendar::kSecondsPerMinute;
 
 namespace ui {
 namespace {
 
 constexpr float kBurstSeconds = 0.8f;
 constexpr int kLargestBadgeCount = 99;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
-constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 // Lies behind everything else in its parent, and so takes the touches that the parent's buttons leave.
 class TouchShield : public engine::Node {

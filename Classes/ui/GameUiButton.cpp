@@ -43,9 +43,8 @@ engine::ActionPtr GameUiButton::ScaleToBase(float seconds, float timesX, float t
 }
 
 engine::Label* GameUiButton::CreateTitleLabel(const std::string& text, float fontSize, float scaleX, float scaleY,
-                                              engine::Size dimensions) {
-    engine::Label* label =
-        GameConst::sCreateLabel(text, fontSize, dimensions, engine::HAlign::Center, engine::VAlign::Center);
+                                              engine::Size dimensions, engine::HAlign hAlign, engine::VAlign vAlign) {
+    engine::Label* label = GameConst::sCreateLabel(text, fontSize, dimensions, hAlign, vAlign);
     ui::SetStyle(label, ui::ButtonStyle(fontSize));
     label->setScale(scaleX, scaleY);
     setTitleLabel(label);
@@ -60,7 +59,8 @@ engine::Label* GameUiButton::CreateTitleLevelLabel(const std::string& text, floa
 }
 
 void GameUiButton::StartShow(float delay) {
-    runAction(act::sequence(act::delay(delay), act::show(), act::fadeIn(kShowSeconds), act::call([this] { EndShow(); })));
+    runAction(
+        act::sequence(act::delay(delay), act::show(), act::fadeIn(kShowSeconds), act::call([this] { EndShow(); })));
 }
 
 void GameUiButton::EndShow() {
@@ -104,10 +104,11 @@ void GameUiButton::ShowBtnScaleAction() {
     setOpacity(0);
     setScale(0);
     setEnabled(false);
-    runAction(act::sequence(act::parallel(act::fadeIn(0.2f), act::moveBy(0.2f, {0, 20}), ScaleToBase(0.2f, 0.96f, 1.06f)),
-                            act::parallel(act::moveBy(0.15f, {0, -20}), ScaleToBase(0.15f, 1.06f, 1)),
-                            act::parallel(act::moveBy(0.1f, {0, 5}), ScaleToBase(0.1f)), act::moveBy(0.18f, {0, -5}),
-                            act::call([this] { EndBtnScaleAction(); })));
+    runAction(
+        act::sequence(act::parallel(act::fadeIn(0.2f), act::moveBy(0.2f, {0, 20}), ScaleToBase(0.2f, 0.96f, 1.06f)),
+                      act::parallel(act::moveBy(0.15f, {0, -20}), ScaleToBase(0.15f, 1.06f, 1)),
+                      act::parallel(act::moveBy(0.1f, {0, 5}), ScaleToBase(0.1f)), act::moveBy(0.18f, {0, -5}),
+                      act::call([this] { EndBtnScaleAction(); })));
 }
 
 void GameUiButton::EndBtnScaleAction() {

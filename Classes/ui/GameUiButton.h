@@ -16,9 +16,10 @@ public:
 
     void SetBtnScale(float x, float y);
 
-    // A centred title in the language's font, or in the number font.
+    // A title in the language's font, or in the number font.
     engine::Label* CreateTitleLabel(const std::string& text, float fontSize, float scaleX = 1, float scaleY = 1,
-                                    engine::Size dimensions = {});
+                                    engine::Size dimensions = {}, engine::HAlign hAlign = engine::HAlign::Center,
+                                    engine::VAlign vAlign = engine::VAlign::Center);
     engine::Label* CreateTitleLevelLabel(const std::string& text, float fontSize);
 
     // Showing and hiding by opacity. The button takes no click until it has fully appeared.

@@ -25,6 +25,11 @@ void SetUp(engine::Widget* button, ui::ClickHandler callback, bool shown) {
     button->setOpacity(0);
 }
 
+engine::ActionPtr DisableAndFadeOut(engine::Widget* button) {
+    button->setEnabled(false);
+    return act::fadeOut(kFadeSeconds);
+}
+
 template <class Btn>
 engine::ActionPtr FadeIn(Btn* button) {
     return act::sequence(act::fadeIn(kFadeSeconds), act::call([button] { button->EndShow(); }));
@@ -54,8 +59,7 @@ void ActionBtn::StartShow() {
 
 void ActionBtn::StartHide() {
     stopActionByTag(kFadeTag);
-    setEnabled(false);
-    runAction(act::fadeOut(kFadeSeconds), kFadeTag);
+    runAction(DisableAndFadeOut(this), kFadeTag);
 }
 
 void ActionBtn::ReadyAction() {
@@ -106,8 +110,7 @@ void ScaleBtn::StartShow() {
 }
 
 void ScaleBtn::StartHide() {
-    setEnabled(false);
-    runAction(act::fadeOut(kFadeSeconds));
+    runAction(DisableAndFadeOut(this));
 }
 
 void ScaleBtn::selected() {
@@ -144,8 +147,7 @@ void ScaleBtn2::StartShow() {
 }
 
 void ScaleBtn2::StartHide() {
-    setEnabled(false);
-    runAction(act::fadeOut(kFadeSeconds));
+    runAction(DisableAndFadeOut(this));
 }
 
 void ScaleBtn2::showDisabled() {

@@ -40,7 +40,8 @@ TEST_F(Controls, AButtonTakesNoClickUntilItHasPoppedIn) {
 
 TEST_F(Controls, LightButtonsSquashOnceAndStayColoured) {
     int clicks = 0;
-    auto* item = sheet().add<ScaleBtn>(0, "Go", ui::kMainButton.normal, [&](engine::Ref*) { ++clicks; }, true, 12);
+    auto* item = sheet().add<ScaleBtn>(
+        0, "Go", ui::kMainButton.normal, [&](engine::Ref*) { ++clicks; }, true, 12);
     item->setPosition(kButton);
     stroke({kButton});
     game.seconds(0.5f);
@@ -50,6 +51,26 @@ TEST_F(Controls, LightButtonsSquashOnceAndStayColoured) {
     EXPECT_FLOAT_EQ(item->scaleX(), 1);
 
     EXPECT_FALSE(ScaleBtn2::create("", ui::kMainButton.normal, {}, false, 12)->normalSprite()->isGrey());
+}
+
+TEST_F(Controls, AnActionButtonFadesInBeforeItClicksAndDoesNotSquashWhileItPulses) {
+    int clicks = 0;
+    auto* item = sheet().add<ActionBtn>(
+        0, "Go", ui::kMainButton.normal, [&](engine::Ref*) { ++clicks; }, false, 12);
+    item->setPosition(kButton);
+    item->StartShow();
+    stroke({kButton});
+    game.seconds(0.35f);
+    item->ReadyAction();
+    stroke({kButton});
+    game.seconds(0.2f);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(near({item->scaleX(), item->scaleY()}, {1.2f, 1.2f}, 0.01f));
+
+    item->StopReadyAction();
+    stroke({kButton});
+    game.seconds(0.1f);
+    EXPECT_TRUE(near({item->scaleX(), item->scaleY()}, {0.9f, 1.1f}, 0.01f));
 }
 
 TEST_F(Controls, ASwitchFlipsBeforeItTellsItsOwner) {

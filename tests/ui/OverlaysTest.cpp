@@ -27,8 +27,9 @@ TEST_F(Flights, PiecesAddUpToTheAmountAndTheFlightAlwaysEnds) {
         std::vector<int> landed;
         int ends = 0;
         scene()
-            .add<BezierItemMove>(Z_MESSAGE, &scene(), amount, kind, 160, 200, [&](int value) { landed.push_back(value); },
-                                 [&] { ++ends; })
+            .add<BezierItemMove>(
+                Z_MESSAGE, &scene(), amount, kind, 160, 200, [&](int value) { landed.push_back(value); },
+                [&] { ++ends; })
             ->StartMove();
         EXPECT_EQ(game.buttons().empty(), amount > 0) << amount;
         game.seconds(1.5f);
@@ -51,6 +52,15 @@ TEST_F(Flights, TheCoinCounterCatchesUpAsTheCoinsLand) {
         EXPECT_EQ(ends, 1);
         EXPECT_EQ(scene().m_pBezierCoin, nullptr);
     }
+}
+
+TEST_F(Flights, AFullCounterDoesNotWrapRound) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    scene().UpdateShowCoin(kMost - 1);
+    scene().ShowIapBezierCoin(300, REWARD_FLY_COIN, {});
+    scene().StartBezierCoin();
+    game.seconds(1.5f);
+    EXPECT_EQ(scene().m_iShowCoin, kMost);
 }
 
 TEST_F(AnimationLists, StrayFieldsAndMissingFramesAreSkippedAndFreeingUnloads) {
@@ -79,6 +89,8 @@ TEST_F(AnimationLists, StrayFieldsAndMissingFramesAreSkippedAndFreeingUnloads) {
     packer.freeAnimations("px/test.xml");
     EXPECT_FALSE(packer.getSequence("blink"));
     EXPECT_FALSE(AnimatePacker::createSequence({}));
+    const auto second = [] { return engine::act::delay(1); };
+    EXPECT_FLOAT_EQ(AnimatePacker::createSequence(second(), second(), nullptr, second())->duration(), 2);
 }
 
 TEST_F(Vignette, ClosesInItsTimeEvenAcrossARendererRebuild) {

@@ -63,4 +63,18 @@ TEST_F(Scrolling, APagedMenuTurnsOnlyPastItsDeadZoneAndWithinItsPages) {
     EXPECT_EQ(menu->GetPage(), 3);
 }
 
+TEST_F(Scrolling, AVerticalMenuTurnsOnlyOnVerticalSwipes) {
+    const KxSliding::Items items{engine::makeRef<engine::Node>(), engine::makeRef<engine::Node>()};
+    KxSliding* menu = KxSliding::create(&sheet(), items, {}, 0, true, {200, 100}, nullptr);
+    sheet().addChild(menu);
+
+    stroke({{100, 50}, {80, 50}, {60, 50}});
+    game.seconds(0.4f);
+    EXPECT_EQ(menu->GetPage(), 1);
+    stroke({{100, 50}, {100, 30}, {100, 10}});
+    game.seconds(0.4f);
+    EXPECT_EQ(menu->GetPage(), 2);
+    EXPECT_TRUE(near(items[1]->worldPosition(), {0, 0}));
+}
+
 }  // namespace
