@@ -20,6 +20,14 @@ TEST_F(ViewsTest, ATimeBombsLabelFollowsItAndNeverGoesBelowZero) {
     EXPECT_EQ(bomb.m_pTimeLabel->text(), "0");
 }
 
+TEST_F(ViewsTest, ATimeBombTakesItsLabelThroughThePortalLayer) {
+    auto& bomb = ViewAt<TimeBombSpr>(game, {0, 1});
+    game.Stage().ChangePiecePortal(&bomb);
+    EXPECT_EQ(bomb.m_pTimeLabel->parent(), game.Stage().m_pPortalLayer);
+    game.Stage().ChangePieceNode(&bomb);
+    EXPECT_EQ(bomb.m_pTimeLabel->parent(), game.Stage().m_pBoardLayer);
+}
+
 TEST_F(ViewsTest, TheDangerPulseTakesItsLabelAway) {
     const auto labels = [&] { return ChildrenOfType<engine::Label>(*game.Stage().m_pBoardLayer).size(); };
     ViewAt<TimeBombSpr>(game, {0, 1}).OnPlayerMove();

@@ -36,6 +36,14 @@ void TimeBombSpr::OnPlayerMove() {
     if (m_iTimeBombTime <= kDangerMoves) m_pStage->AnimationBombDanger(this);
 }
 
+// Passing a portal or the end of a belt, the view is clipped by the portal layer, and its label has to be too.
+void TimeBombSpr::onEnter() {
+    PieceSpr::onEnter();
+    engine::Node* layer = m_pStage->m_pBoardLayer;
+    if (parent() == m_pStage->m_pPortalLayer) layer = parent();
+    if (m_pTimeLabel->parent() != layer) layer->addChild(m_pTimeLabel.get(), BOARD_DEPTH_BOMB_LABEL);
+}
+
 void TimeBombSpr::setPosition(engine::Vec2 position) {
     PieceSpr::setPosition(position);
     m_pTimeLabel->setPosition(position + kLabelOffset);

@@ -15,6 +15,7 @@ public:
     void SetTimeBombTime(int moves) override;
     void OnPlayerMove();
 
+    void onEnter() override;
     using PieceSpr::setPosition;
     void setPosition(engine::Vec2 position) override;
 
