@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <fstream>
 
 #include "Classes/board/GameLevel.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::string_view kSettlingCommands[] = {"press", "tap", "drag", "back", "level"};
 constexpr int kMostMoves = 200;
+constexpr std::chrono::seconds kLongestQuit{10};
 constexpr char kCloudCopy[] = "services/cloud.json";
 
 constexpr char kBoard[] = R"(. . . . . . . . .
@@ -53,15 +55,16 @@ std::vector<int*> numbersNamed(const std::string& name) {
     return numbers;
 }
 
-// The topmost visible label that reads so, or picture of that name.
-const engine::Node* findShown(const std::string& name, const engine::Node& node = *engine::runtime().runningScene()) {
-    if (!node.isVisible()) return nullptr;
-    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
-        if (const engine::Node* found = findShown(name, **child)) return found;
-    }
+// The visible labels that read so and pictures of that name, in drawing order.
+std::vector<const engine::Node*> findShown(const std::string& name,
+                                           const engine::Node& node = *engine::runtime().runningScene()) {
+    std::vector<const engine::Node*> found;
+    if (!node.isVisible()) return found;
     const auto* label = dynamic_cast<const engine::Label*>(&node);
     const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
-    return (label && label->text() == name) || (sprite && sprite->imageName() == name) ? &node : nullptr;
+    if ((label && label->text() == name) || (sprite && sprite->imageName() == name)) found.push_back(&node);
+    for (const auto& child : node.children()) std::ranges::copy(findShown(name, *child), std::back_inserter(found));
+    return found;
 }
 
 }  // namespace
@@ -85,7 +88,9 @@ void Journey::play(const std::filesystem::path& script) {
         line.erase(line.find_last_not_of(' ') + 1);
         if (!line.empty()) step(line);
     }
-    if (!game_->hasEnded()) EXPECT_EQ(observe("locks").int_value(), 0);
+    if (game_->hasEnded()) return;
+    EXPECT_EQ(observe("locks").int_value(), 0);
+    EXPECT_EQ(observe("overflowing").dump(), "[]");
 }
 
 void Journey::step(const std::string& line) {
@@ -94,7 +99,7 @@ void Journey::step(const std::string& line) {
     if (verb == "given") return given(words);
     if (verb == "restart") return restart(nextWord(words) == "elsewhere");
     if (verb == "play") return playLevel();
-    if (verb == "touch") return touch(restOf(words));
+    if (verb == "touch") return touch(words);
     if (verb == "expect") return expect(words);
     if (verb == "look") return look(restOf(words));
     command(line);
@@ -108,7 +113,11 @@ Json Journey::command(const std::string& line) {
 }
 
 void Journey::settle() {
-    EXPECT_TRUE(game_->settle() || game_->hasEnded()) << "the game did not settle";
+    if (game_->settle()) return;
+    // A game that quits waits for a worker thread, and that takes real time.
+    const auto deadline = std::chrono::steady_clock::now() + kLongestQuit;
+    while (!game_->hasEnded() && std::chrono::steady_clock::now() < deadline) game_->frames(1);
+    EXPECT_TRUE(game_->hasEnded()) << "the game did not settle";
 }
 
 void Journey::given(Words& words) {
@@ -152,9 +161,12 @@ void Journey::playLevel() {
     EXPECT_TRUE(asked());
 }
 
-void Journey::touch(const std::string& name) {
-    const engine::Node* node = findShown(name);
-    ASSERT_TRUE(node) << "not on the screen";
+void Journey::touch(Words& words) {
+    size_t nth = 0;
+    if (std::isdigit((words >> std::ws).peek())) words >> nth;
+    const std::vector<const engine::Node*> found = findShown(restOf(words));
+    ASSERT_GE(found.size(), std::max<size_t>(nth, 1)) << "not on the screen";
+    const engine::Node* node = nth > 0 ? found[nth - 1] : found.back();
     game_->tap(node->toWorld(node->contentSize().center()));
     settle();
 }
@@ -166,10 +178,10 @@ void Journey::expect(Words& words) {
     } else if (name == "ended") {
         EXPECT_TRUE(game_->hasEnded());
     } else if (name == "text") {
-        EXPECT_TRUE(findShown(restOf(words)));
+        EXPECT_FALSE(findShown(restOf(words)).empty());
     } else if (name == "no") {
         ASSERT_EQ(nextWord(words), "text");
-        EXPECT_FALSE(findShown(restOf(words)));
+        EXPECT_TRUE(findShown(restOf(words)).empty());
     } else {
         EXPECT_EQ(observe(name).dump(), Json::parse(restOf(words)).dump());
     }

@@ -8,7 +8,7 @@
 //                             lost with its only move
 //   restart [elsewhere]       quits and starts again; elsewhere: on a new device with the same cloud copy
 //   play                      the bot plays until a popup asks for an answer
-//   touch TEXT                taps the middle of the topmost picture or text of that name, button or not, and settles
+//   touch [N] TEXT            taps the topmost (or Nth) picture or text of that name, button or not, and settles
 //   expect NAME VALUE         JSON. NAME is as for given, or settings [music, effects, notification], or a path into
 //                             the driver's state or record: scene, popups, level.moves, record.iap.start
 //   expect [no] text TEXT     a label reads exactly so
@@ -43,7 +43,7 @@ private:
     void givenLevel(Words& words);
     void restart(bool elsewhere);
     void playLevel();
-    void touch(const std::string& name);
+    void touch(Words& words);
     void expect(Words& words);
     void expectSent(Words& words);
     void look(const std::string& name);
