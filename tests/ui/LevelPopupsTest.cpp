@@ -230,7 +230,7 @@ TEST_F(LevelPopups, TheResultGaugeShowsTheProgressOfTheGroupThatThePlayerIsIn) {
         int level, unlocked;
         const char* gauge;
         bool shown;
-    } cases[] = {{41, 41, "1 / 20", true}, {43, 47, "6 / 20", true}, {43, 67, "6 / 20", false}};
+    } cases[] = {{42, 42, "2 / 20", true}, {43, 47, "6 / 20", true}, {43, 67, "6 / 20", false}};
     for (const auto& [level, unlocked, gauge, shown] : cases) {
         win(level, unlocked);
         EXPECT_EQ(shows(gauge), shown) << level << " of " << unlocked;
