@@ -1,8 +1,10 @@
+#include "Classes/board/Board.h"
 #include "Classes/board/GameLevel.h"
 #include "Classes/core/Sounds.h"
 #include "Classes/core/formats/Cipher.h"
 #include "Classes/events/daily/EventTypes.h"
 #include "Classes/match/GameManager.h"
+#include "Classes/match/GameStage.h"
 #include "Classes/screen/GameScene.h"
 #include "Classes/screen/popups/LevelGoals.h"
 #include "Classes/screen/popups/UseItem.h"
@@ -171,6 +173,34 @@ TEST_F(LevelPopups, TheBoosterOverlayWaitsForAValidCell) {
     game.tap(game.cellCenter(0));
     EXPECT_TRUE(gameScene().m_pUseItem->IsClosed());
     EXPECT_EQ(data().m_iItem[USE_ITEM_HAMMER], 1);
+}
+
+TEST_F(LevelPopups, AnAngryFrogJumpsToTheCellPickedUnlessItIsTappedAgain) {
+    start(kLevel, {.cells = R"(y y . . .
+                               . . y . .
+                               . . r . .
+                               rF r . . .)",
+                   .refill = true,
+                   .extra = R"({"frogCount": 2})"});
+    game.swap(11, 2);
+    ASSERT_TRUE(game.settle());
+    const auto tapCell = [this](int cell) {
+        game.tap(game.cellCenter(cell));
+        game.seconds(3);
+    };
+    const auto holdsFrog = [](int cell) {
+        return GameManager::s_pGM->m_pCurStage->GetBoard(cell)->GetPDType() == PIECE_FROG;
+    };
+    tapCell(0);
+    EXPECT_TRUE(shows(ui::ShortText(TEXT_FROG_JUMP)));
+    tapCell(0);
+    EXPECT_TRUE(game.popups().empty());
+    EXPECT_TRUE(holdsFrog(0));
+
+    tapCell(0);
+    tapCell(4);
+    EXPECT_FALSE(holdsFrog(0));
+    EXPECT_TRUE(holdsFrog(4));
 }
 
 TEST_F(LevelPopups, ContinuesStartFreeAndGrowDearerWithEachCoinPayment) {
