@@ -4,7 +4,7 @@
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/match/StageMission.h"
-#include "Classes/screen/GameScene.h"
+#include "Classes/screen/effects/EffectTools.h"
 #include "Classes/screen/effects/Particles.h"
 #include "Classes/screen/views/PieceSpr.h"
 
@@ -104,13 +104,9 @@ void GameStage::StartConvertPerformRainbowDestroy(Board* cell) {
 }
 
 void GameStage::ConvertParticle(const PT* cell) {
-    engine::ParticleSystem* flare = m_pGameScene->StartParticle(particles::kFlare);
-    if (!flare) return;
-    flare->setPosition(PositionForBoard(cell));
-    m_pEffectLayer->addChild(flare);
-    EndParticle(flare, kFlareSeconds);
+    effects::ShowBurst(m_pEffectLayer, PositionForBoard(cell), {.file = particles::kFlare, .seconds = kFlareSeconds});
 }
 
 void GameStage::EndParticle(engine::ParticleSystem* particle, float seconds) {
-    particle->runAction(act::sequence(act::delay(seconds), act::removeSelf()));
+    effects::RemoveAfter(particle, seconds);
 }

@@ -1,11 +1,10 @@
 // The two pieces that act at a distance: the frog, which jumps where the player points, and the dolphin, which picks
 // its own target. Both keep the target unstable until they have landed, so that the turn cannot settle first.
-#include <cstdlib>
-
 #include "Classes/board/Board.h"
 #include "Classes/core/KxSound.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
+#include "Classes/match/PickCell.h"
 #include "Classes/match/StageMission.h"
 #include "Classes/screen/GameScene.h"
 #include "Classes/screen/views/FrogSpr.h"
@@ -18,6 +17,10 @@ namespace {
 
 constexpr int kNoBooster = -1;
 constexpr float kFrogWaitSeconds = 1.f;
+constexpr float kFrogLeapSeconds = 0.3f;
+constexpr float kFrogLeapScale = 2.f;
+constexpr float kFrogHoverSeconds = 0.1f;
+constexpr float kFrogFallSeconds = 0.2f;
 
 constexpr float kLongFlightDistance = kBoardExtent / 2;
 constexpr float kShortFlightSeconds = 0.8f;
@@ -34,16 +37,11 @@ struct Arm {
 };
 
 constexpr Arm kArms[] = {
-    {DOLPHIN_ROW, DIR_LEFT, 0.4f, true},         {DOLPHIN_ROW, DIR_RIGHT, 0.45f, false},
-    {DOLPHIN_COLUMN, DIR_UP, 0.4f, true},        {DOLPHIN_COLUMN, DIR_DOWN, 0.45f, false},
-    {DOLPHIN_CROSS, DIR_UP_RIGHT, 0.15f, true},  {DOLPHIN_CROSS, DIR_DOWN_LEFT, 0.2f, false},
-    {DOLPHIN_CROSS, DIR_UP_LEFT, 0.2f, false},   {DOLPHIN_CROSS, DIR_DOWN_RIGHT, 0.2f, false},
+    {DOLPHIN_ROW, DIR_LEFT, 0.4f, true},        {DOLPHIN_ROW, DIR_RIGHT, 0.45f, false},
+    {DOLPHIN_COLUMN, DIR_UP, 0.4f, true},       {DOLPHIN_COLUMN, DIR_DOWN, 0.45f, false},
+    {DOLPHIN_CROSS, DIR_UP_RIGHT, 0.15f, true}, {DOLPHIN_CROSS, DIR_DOWN_LEFT, 0.2f, false},
+    {DOLPHIN_CROSS, DIR_UP_LEFT, 0.2f, false},  {DOLPHIN_CROSS, DIR_DOWN_RIGHT, 0.2f, false},
 };
-
-// Uses one draw of the generator, and none when there is nothing to choose from.
-Board* PickOne(const BoardList& cells) {
-    return cells.empty() ? nullptr : cells[std::rand() % cells.size()];
-}
 
 bool IsWithinReach(const Board* cell) {
     return cell->GetPndType() != PANEL_LOCKBOX && cell->IsStable();
@@ -55,7 +53,7 @@ Board* PickTarget(const GameStage& stage, Predicate wanted) {
     for (Board* cell : stage.Cells()) {
         if (IsWithinReach(cell) && !cell->IsDolphinTarget() && wanted(cell)) candidates.push_back(cell);
     }
-    return PickOne(candidates);
+    return PickCell(candidates);
 }
 
 // A treasure cannot be hit, but it falls when the cell after it is cleared.
@@ -66,7 +64,7 @@ Board* PickCellUnderTreasure(const GameStage& stage) {
         Board* next = cell->m_iPortalType == PORTAL_ENTRY ? cell->GetPortalOtherBoard() : cell->GetBottomDropBoard();
         if (next && !next->IsDolphinTarget() && next->IsUseHammerOrCrossbombItem()) candidates.push_back(next);
     }
-    return PickOne(candidates);
+    return PickCell(candidates);
 }
 
 // One kind stands for its whole family.
@@ -176,9 +174,10 @@ void GameStage::FrogJump(Board* frogCell, Board* target) {
     frog->StopAngryMotion();
     frog->removeFromParent(/*cleanup=*/false);
     m_pEffectLayer->addChild(frog.get());
-    frog->runAction(
-        act::sequence(act::parallel(act::scaleTo(0.3f, 2.f), act::moveTo(0.3f, PositionForBoard(&target->m_pt))),
-                      act::delay(0.1f), act::scaleTo(0.2f, 1.f), act::call([=] { LandFrog(frogCell, target, gold); })));
+    const auto leap = act::parallel(act::scaleTo(kFrogLeapSeconds, kFrogLeapScale),
+                                    act::moveTo(kFrogLeapSeconds, target->GetCenter()));
+    frog->runAction(act::sequence(leap, act::delay(kFrogHoverSeconds), act::scaleTo(kFrogFallSeconds, 1.f),
+                                  act::call([=] { LandFrog(frogCell, target, gold); })));
     KxSound::sPlay(SOUND_FROG_JUMP);
 }
 

@@ -4,6 +4,7 @@
 #include "Classes/core/GameConst.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
+#include "Classes/screen/decor/CellOutline.h"
 #include "Classes/screen/effects/NumAction.h"
 #include "Classes/screen/views/PanelSpr.h"
 #include "Classes/screen/views/PieceSpr.h"
@@ -13,8 +14,6 @@ namespace act = engine::act;
 namespace anchor = engine::anchor;
 
 namespace {
-
-constexpr char kStencilTile[] = "panel/default_panel.png";
 
 constexpr int kPortalLightDepth = 1;  // in the frame layer
 constexpr int kPortalPieceDepth = 0;  // these two in the portal layer
@@ -74,38 +73,30 @@ const std::array<engine::Color, 9> GameStage::s_ColorScore = {{
     engine::kWhite,
 }};
 
-// A tile on every grid corner where the board's shape has an edge; its number says which cells around it are inside.
 void GameStage::LayFrameTiles() {
-    constexpr int kAllInside = 15;
-    for (int y = kBoardSize; y >= 0; --y) {
-        for (int x = 0; x <= kBoardSize; ++x) {
-            const int inside = IsFullPanel(x - 1, y) * 1 + IsFullPanel(x, y) * 2 + IsFullPanel(x - 1, y - 1) * 4 +
-                               IsFullPanel(x, y - 1) * 8;
-            if (inside == 0 || inside == kAllInside) continue;
-            ui::AddPicture(m_pFrameLayer, __printf("tile/tile_%d.png", inside), engine::Vec2{x, y} * kCellSize);
-        }
-    }
+    AddCellOutline(m_pFrameLayer, {}, std::bind_front(&GameStage::IsFullPanel, this));
 }
 
-// Four strips around the board hide the pieces that wait outside a spawner.
+// Four strips around the board hide the pieces that wait outside a spawner. The lower one also hides the depths of
+// the rising water, as far down as the window can show under a board of few rows.
 void GameStage::AddSpawnMask() {
     constexpr float kFarEdge = kBoardExtent - 0.5f;
     struct Strip {
         engine::Vec2 position, anchor, cells;
     };
     constexpr Strip kStrips[] = {{{0, kFarEdge}, anchor::kBottomLeft, {kBoardSize, 2}},
-                                 {{0, 0}, anchor::kTopLeft, {kBoardSize, 1}},
+                                 {{-kCellSize, 0}, anchor::kTopLeft, {kBoardSize + 2, kBoardSize / 2}},
                                  {{0, 0}, anchor::kBottomRight, {1, kBoardSize}},
                                  {{kFarEdge, 0}, anchor::kBottomLeft, {1, kBoardSize}}};
     for (const Strip& strip : kStrips) {
-        engine::Sprite* tile = ui::AddPicture(m_pMaskStencil, kStencilTile, strip.position);
+        engine::Sprite* tile = ui::AddPicture(m_pMaskStencil, kCellStencilPicture, strip.position);
         tile->setAnchor(strip.anchor);
         tile->setScale(strip.cells.x, strip.cells.y);
     }
 }
 
 void GameStage::AddPanelMask(int x, int y) {
-    AddOnCell(m_pMaskStencil, kStencilTile, 0, GetBoard(x, y));
+    AddOnCell(m_pMaskStencil, kCellStencilPicture, 0, GetBoard(x, y));
 }
 
 void GameStage::AddPanel(BoardPanel* panel, bool upper, bool blocked) {
@@ -128,12 +119,12 @@ void GameStage::AddPortal(Board* cell, bool entry) {
     light->setPosition(cell->GetCenter() + fall.direction * (entry ? kPortalLightDistance : -kPortalLightDistance));
     light->setRotation(fall.degrees);
 
-    AddOnCell(m_pPortalTiles, kStencilTile, 0, cell);
+    AddOnCell(m_pPortalTiles, kCellStencilPicture, 0, cell);
     if (entry) ++m_iPortalCount;
 }
 
 void GameStage::AddPortalConveyor(Board* cell, const PANEL_INFO* info) {
-    AddOnCell(m_pPortalStencil, kStencilTile, 0, cell);
+    AddOnCell(m_pPortalStencil, kCellStencilPicture, 0, cell);
     if (info->type == BELT_ENTRY || info->type == BELT_EXIT) ActiveConveyorInOut(cell, info);
 }
 

@@ -10,6 +10,7 @@
 #include "Classes/core/KxSound.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
+#include "Classes/match/PickCell.h"
 #include "Classes/screen/GameScene.h"
 #include "Classes/screen/effects/Particles.h"
 #include "Classes/screen/views/TimeBombSpr.h"
@@ -89,7 +90,7 @@ Board* GameStage::GetBonusTargetBoard() const {
         if (cell->GetPDType() == PIECE_NORMAL && cell->IsStable() && cell->IsPanelPieceBrust())
             candidates.push_back(cell);
     }
-    return candidates.empty() ? nullptr : candidates[std::rand() % candidates.size()];
+    return PickCell(candidates);
 }
 
 void GameStage::EndConvertMove(Board* cell) {
@@ -166,7 +167,6 @@ void GameStage::ContinueGame() {
     }
     m_bPlayerMoved = m_bMonkeySpawnDone = m_bMonkeyEscaped = m_bTimeBombExploded = false;
     m_iCombo = 1;
-    m_iShuffleCount = 0;  // or a continue after too many shuffles would fail again at once
     SetContinueItem();
 }
 

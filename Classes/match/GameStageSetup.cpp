@@ -85,13 +85,13 @@ void GameStage::SetReadyItemEffect(Board* cell, int kind, int color) {
     });
 }
 
+// The turn stands still meanwhile: the last placement starts or continues the game, which sets it going.
 void GameStage::PlaceItem(Board* cell, int kind, int color, Completion placed) {
     m_pGameScene->UseItemAni(WorldPositionForBoard(&cell->m_pt), DataMgr::GetPieceFileName(kind, color));
     cell->runAfter(kItemFallSeconds, [=, this] {
         KxSound::sPlay(SOUND_BOMB);
         ShowSmoke(&cell->m_pt);
         cell->ResetPiece(s_pPieceDef[kind], color, {.zeroCounter = true, .fireCreate = true});
-        ChangeState(TURN_WAIT_STABLE);
         placed();
     });
 }

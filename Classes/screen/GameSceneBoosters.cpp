@@ -103,7 +103,8 @@ void GameScene::ShowUseItem(GameStage*, Board* cell, int index) {
 
 void GameScene::ExecuteUseItem(int index, Board* cell) {
     if (!IsBooster(index)) return;
-    GameStage* stage = GameManager::s_pGM ? GameManager::s_pGM->m_pCurStage : nullptr;
+    const GameManager* game = GameManager::s_pGM;
+    GameStage* stage = game && game->IsWaitingForPlayer() ? game->m_pCurStage : nullptr;
     if (stage) stage->UseBooster(index, cell);
     HideUseItem();
 

@@ -10,6 +10,7 @@
 #include "Classes/core/TextIds.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
+#include "Classes/screen/decor/CellOutline.h"
 #include "Classes/screen/skeletons/SpineClear.h"
 #include "Classes/ui/Builders.h"
 #include "Classes/ui/ShadowLayer.h"
@@ -229,24 +230,14 @@ void Tutorial::MakeUIMask() {
     SetSpotlight(position, static_cast<float>(radius));
 }
 
-// An edge tile lies on a grid corner, and its number says which of the four cells around it are cut out.
 void Tutorial::MakeCandyEdge() {
-    constexpr int kAllFour = 15;
-    const auto listed = [this](int x, int y) {
+    AddCellOutline(m_pEdge, CurrentStage()->m_pBoardLayer->toWorld({}), [this](int x, int y) {
         return GameStage::IsInside(x, y) && std::ranges::count(m_Cells, y * kBoardSize + x) > 0;
-    };
-    for (int y = kBoardSize; y >= 0; --y) {
-        for (int x = 0; x <= kBoardSize; ++x) {
-            const int mask = listed(x - 1, y) + 2 * listed(x, y) + 4 * listed(x - 1, y - 1) + 8 * listed(x, y - 1);
-            if (mask == 0 || mask == kAllFour) continue;
-            ui::AddPicture(m_pEdge, "tile/tile_" + std::to_string(mask) + ".png",
-                           CurrentStage()->m_pBoardLayer->toWorld(engine::Vec2{x, y} * kCellSize));
-        }
-    }
+    });
 }
 
 void Tutorial::AddStencilBlock(int cell) {
-    ui::AddPicture(m_pStencil, "panel/default_panel.png", CurrentStage()->WorldPositionForBoard(cell));
+    ui::AddPicture(m_pStencil, kCellStencilPicture, CurrentStage()->WorldPositionForBoard(cell));
     m_Cells.push_back(cell);
 }
 

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "Classes/core/DataMgr.h"
 #include "Classes/core/KxScene.h"
+#include "Classes/screen/GameScene.h"
 #include "tests/support/PictureGame.h"
 
 namespace {
@@ -17,11 +19,6 @@ const LevelPicture kWonByOneMatch{.cells = R"(r r . r . .
 void ReachBonus(PictureGame& game) {
     game.StartSwap({3, 2}, {2, 2});
     game.RunUntil([&] { return game.Manager().m_bBonusStarted; });
-}
-
-int CountPieces(const GameStage& stage, std::initializer_list<int> kinds) {
-    return static_cast<int>(std::ranges::count_if(
-        stage.Cells(), [&](Board* cell) { return std::ranges::count(kinds, cell->GetPDType()) > 0; }));
 }
 
 // As the continue popup does once it is paid.
@@ -70,6 +67,20 @@ TEST(Bonus, GoesOnWhereAPauseInterruptedIt) {
     EXPECT_EQ(game.Manager().m_iBonusMove, 7);
 }
 
+TEST(Bonus, AFirstClearFromLevelTwelveOnFillsTheBankByTheMovesLeft) {
+    const struct { int unlocked, movesLeft, coins; } cases[] = {{11, 6, 0}, {12, 1, 75}, {12, 6, 180}, {12, 20, 450}};
+    for (const auto& [unlocked, movesLeft, coins] : cases) {
+        LevelPicture level = kWonByOneMatch;
+        level.moves = movesLeft + 1;
+        PictureGame game(level);
+        DataMgr::s_pDataMgr->m_iUnlockLevel = unlocked;
+        ReachBonus(game);
+        game.Driver().tap(game.Driver().cellCenter(0));
+        ASSERT_TRUE(game.Driver().settle());
+        EXPECT_EQ(DataMgr::s_pDataMgr->GetBankCoin(), coins) << movesLeft << " moves left";
+    }
+}
+
 TEST(Bonus, WithNothingToConvertGivesUpItsMovesButStillEarnsAStar) {
     PictureGame game({.cells = "r r c r", .goals = {{GOAL_COLOR, 3, COLOR_RED}}});
     game.StartSwap({3, 0}, {2, 0});
@@ -78,13 +89,28 @@ TEST(Bonus, WithNothingToConvertGivesUpItsMovesButStillEarnsAStar) {
     EXPECT_EQ(game.Manager().GetStarCount(), 1);
 }
 
-TEST(Fail, EachReasonOpensTheContinueOffer) {
+TEST(Fail, ABoardWithoutAMoveIsLostForGood) {
+    const struct {
+        const char* cells;
+        int shufflesSinceMove;
+    } cases[] = {{". .", 0}, {". . . . \n . . . . \n . . . . \n . . . .", 5}};
+    for (const auto& [cells, shufflesSinceMove] : cases) {
+        SCOPED_TRACE(cells);
+        PictureGame game({.cells = cells});
+        game.Stage().m_iShuffleCount = shufflesSinceMove;
+        ASSERT_TRUE(game.Driver().settle());
+        EXPECT_EQ(game.Manager().m_iFailReason, FAIL_NO_POSSIBLE_MOVE);
+        EXPECT_THAT(game.Driver().popups(), Contains("ContinuePopup"));
+        EXPECT_FALSE(game.Driver().tapButton("Continue"));
+    }
+}
+
+TEST(Fail, TheOtherReasonsAreOfferedAContinueThatPlaysOn) {
     const struct {
         const char* cells;
         int moves;
         eFAIL_REASON reason;
     } cases[] = {
-        {"r r . r", 5, FAIL_NO_POSSIBLE_MOVE},
         {"r r . r R", 1, FAIL_OUT_OF_MOVES},
         {"r r . r R yT yM", 1, FAIL_TIME_BOMB},
         {"r r . r R yM", 1, FAIL_MONKEY_ESCAPED},
@@ -96,6 +122,22 @@ TEST(Fail, EachReasonOpensTheContinueOffer) {
         ASSERT_TRUE(game.Driver().settle());
         EXPECT_EQ(game.Manager().m_iFailReason, reason);
         EXPECT_THAT(game.Driver().popups(), Contains("ContinuePopup"));
+
+        ASSERT_TRUE(game.Driver().tapButton("Continue"));
+        game.RunUntilState(TURN_IDLE);
+        EXPECT_EQ(game.Manager().GetRemainMove(), moves - 1 + GameManager::kContinueMoves);
+        EXPECT_TRUE(game.Manager().m_bFreeContinue);
+    }
+}
+
+TEST(Fail, TheLevelEasesWithTheThirdAndTheFifthRetry) {
+    PictureGame game({.cells = ". . R", .extra = R"({"moves": [10, 12, 15]})"});
+    for (const int moves : {10, 10, 12, 12, 15}) {
+        game.Manager().m_pGameScene->ShowFailPopup();
+        ASSERT_TRUE(game.Driver().settle());
+        ASSERT_TRUE(game.Driver().tapButton("Retry"));
+        ASSERT_TRUE(game.Driver().settle());
+        EXPECT_EQ(game.Manager().GetRemainMove(), moves);
     }
 }
 
@@ -123,18 +165,10 @@ TEST(Continue, BringsItemsFromTheSecondPaidOneAndKeepsTheCountsTrue) {
     } expected[] = {{0, 0}, {0, 0}, {1, 0}, {2, 1}, {2, 1}};  // the first is free; the last finds no cell
     for (const auto& [lines, bombs] : expected) {
         Continue(game);
-        EXPECT_EQ(CountPieces(game.Stage(), {PIECE_HORIZONTAL, PIECE_VERTICAL}), lines);
-        EXPECT_EQ(CountPieces(game.Stage(), {PIECE_BOMB}), bombs);
-        EXPECT_EQ(game.Stage().m_SpawnChameleon.onBoard, CountPieces(game.Stage(), {PIECE_CHAMELEON}));
+        EXPECT_EQ(game.CountPieces({PIECE_HORIZONTAL, PIECE_VERTICAL}), lines);
+        EXPECT_EQ(game.CountPieces({PIECE_BOMB}), bombs);
+        EXPECT_EQ(game.Stage().m_SpawnChameleon.onBoard, game.CountPieces({PIECE_CHAMELEON}));
     }
-}
-
-TEST(Continue, AfterTooManyShufflesMayShuffleAgain) {
-    PictureGame game({.cells = ". . . . \n . . . . \n . . . . \n . . . .", .refill = true});
-    game.Stage().m_iShuffleCount = 5;
-    game.RunUntilState(TURN_FAIL);
-    Continue(game);
-    game.RunUntilState(TURN_IDLE);
 }
 
 }  // namespace

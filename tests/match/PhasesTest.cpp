@@ -151,6 +151,15 @@ TEST(Road, TheWalkerLeavesNoPieceInTheGateHeCameFrom) {
     EXPECT_EQ(game.Stage().m_SpawnCookie.onBoard, 0);
 }
 
+TEST(Road, NothingFallsBeforeTheWalkerIsOutOfHisGateEvenWithABooster) {
+    GameManager::s_bReadyItem[READY_ITEM_BOMB] = true;
+    PictureGame game({.cells = "# # . . R \n gateOutB gateOutC _ . . \n gateOutA gateOutD _ . .",
+                      .extra = Rightward("roadinfos", {{1, ROAD_START}, {2, ROAD_MIDDLE}, {3, ROAD_END}})});
+    // Had the piece above fallen onto the road first, he would have pushed it into the gate.
+    EXPECT_EQ(game.At({2, 0}).GetPDType(), PIECE_INDIAN);
+    EXPECT_EQ(game.CountPieces({PIECE_NORMAL, PIECE_BOMB}), 6);
+}
+
 TEST(Road, MetGoalsOpenTheGateButTheWalkerStillHasToReachIt) {
     PictureGame game({.cells = R"(r r . r W W . W
                                   . . . R . . . .

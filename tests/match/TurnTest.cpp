@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Classes/core/DataMgr.h"
+#include "Classes/screen/views/FrogSpr.h"
 #include "tests/support/PictureGame.h"
 
 namespace {
@@ -8,10 +9,6 @@ namespace {
 // The rainbow keeps a move open, so that the turn ends idle and not in a shuffle.
 constexpr char kOneRedMatch[] = R"(r r . r
                                    . . . R)";
-
-int CountPieces(const GameStage& stage, int kind) {
-    return static_cast<int>(std::ranges::count(stage.Cells(), kind, &Board::GetPDType));
-}
 
 TEST(Turn, AMatchCostsAMoveAndASwapWithoutOneIsUndone) {
     PictureGame game({.cells = kOneRedMatch});
@@ -61,6 +58,37 @@ TEST(Turn, AHeldFingerSwapsOnlyWhileTheGameWaitsForIt) {
     game.FinishTurn();
     manager.onTouchMoved(neighbour);  // the piece under the finger is gone
     EXPECT_EQ(manager.m_iStateId, TURN_IDLE);
+}
+
+TEST(Turn, AHeldFingerDoesNotTapAFrogInTheMiddleOfATurn) {
+    PictureGame game({.cells = "r r . r \n bF . . R", .extra = R"({"frogCount": 1})"});
+    static_cast<FrogSpr*>(game.At({0, 0}).GetPiece()->m_pPieceSpr)->AddEatingCount(1, true);
+    const engine::Touch onFrog{game.Driver().cellCenter(0)};
+    ASSERT_TRUE(game.Manager().onTouchBegan(onFrog));
+    game.Stage().UseHammerItem(&game.At({3, 1}));
+    game.Manager().onTouchEnded(onFrog);
+    EXPECT_TRUE(game.Driver().popups().empty());
+
+    game.FinishTurn();
+    game.Driver().tap(onFrog.location);
+    EXPECT_EQ(game.Driver().popups(), std::vector<std::string>{"UseItem"});
+}
+
+TEST(Turn, OnlyALevelOfTenMovesOrMoreWarnsAtFive) {
+    const auto isWarning = [](const auto& node) {
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(node.get());
+        return sprite && sprite->imageName() == "play/move_warn.png";
+    };
+    const struct {
+        int moves, left;
+        bool warns;
+    } cases[] = {{10, 5, true}, {10, 4, false}, {9, 5, false}};
+    for (const auto& [moves, left, warns] : cases) {
+        PictureGame game({.cells = kOneRedMatch, .moves = moves});
+        game.Manager().m_iUsedMove = moves - left - 1;
+        game.Swap({3, 1}, {2, 1});
+        EXPECT_EQ(std::ranges::any_of(game.Manager().children(), isWarning), warns) << left << " of " << moves;
+    }
 }
 
 TEST(Turn, ThreeFrogsInARowDoNotMatchForEver) {
@@ -124,9 +152,9 @@ TEST(Turn, PreLevelBoostersArePlacedAndOnlyBoughtOnesAreCharged) {
     GameManager::s_bFreeReadyItem[READY_ITEM_BOMB] = true;
     PictureGame game({.cells = ". . . . \n . . . ."});
 
-    EXPECT_EQ(CountPieces(game.Stage(), PIECE_HORIZONTAL) + CountPieces(game.Stage(), PIECE_VERTICAL), 1);
-    EXPECT_EQ(CountPieces(game.Stage(), PIECE_BOMB), 1);
-    EXPECT_EQ(CountPieces(game.Stage(), PIECE_RAINBOW), 1);
+    EXPECT_EQ(game.CountPieces({PIECE_HORIZONTAL, PIECE_VERTICAL}), 1);
+    EXPECT_EQ(game.CountPieces({PIECE_BOMB}), 1);
+    EXPECT_EQ(game.CountPieces({PIECE_RAINBOW}), 1);
     EXPECT_EQ(DataMgr::s_pDataMgr->m_iReadyItem, (std::array{3, 4, 3}));
 }
 

@@ -92,6 +92,9 @@ TEST(Boosters, ASkippedUseIsNotCharged) {
     GameStage* stage = std::exchange(game.Manager().m_pCurStage, nullptr);  // as between two stages
     SceneOf(game).ExecuteUseItem(USE_ITEM_HAMMER, stage->GetBoard(0));
     game.Manager().m_pCurStage = stage;
+
+    game.StartSwap({3, 0}, {2, 0});  // a second finger's move while the chooser is open
+    SceneOf(game).ExecuteUseItem(USE_ITEM_HAMMER, stage->GetBoard(0));
     EXPECT_EQ(Stock()[USE_ITEM_HAMMER], 4);
 }
 

@@ -90,3 +90,10 @@ std::string PictureGame::Cells() const {
 int PictureGame::Claimed(int goalSlot) const {
     return Stage().m_pStageMission->m_iClaimed.at(goalSlot);
 }
+
+int PictureGame::CountPieces(std::initializer_list<int> kinds) const {
+    int count = 0;
+    for (const int kind : kinds)
+        count += static_cast<int>(std::ranges::count(Stage().Cells(), kind, &Board::GetPDType));
+    return count;
+}

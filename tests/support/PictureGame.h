@@ -39,6 +39,7 @@ public:
     std::string Cells() const;  // the current stage, to compare with Picture(...)
     int Score() const { return Manager().m_iScore; }
     int Claimed(int goalSlot) const;
+    int CountPieces(std::initializer_list<int> kinds) const;
     Board& At(PT cell) const { return *Stage().GetBoard(cell.x, cell.y); }
     GameStage& Stage() const { return *Manager().m_pStage[Manager().m_iCurStageIndex]; }
     GameManager& Manager() const { return *GameManager::s_pGM; }
