@@ -4,6 +4,7 @@
 
 #include "Classes/core/TableRows.h"
 #include "Classes/core/formats/Cipher.h"
+#include "Classes/core/formats/Json.h"
 #include "Classes/core/formats/TableFile.h"
 #include "tests/support/TempDir.h"
 #include "tools/pack/steps/Steps.h"
@@ -66,9 +67,14 @@ TEST_F(DataSteps, ListsBecomeCountsAndArrays) {
     EXPECT_THAT(chain.reward, ElementsAre(5, 4, 3, 2, 1));
 }
 
-TEST_F(DataSteps, LevelsAreCompactedAndEnciphered) {
-    assets.write("levels/001/12_1.json", "{\n  \"version\": 4\n}\n");
-    EXPECT_EQ(kJsonCipher.Decipher(pack().at("level/12_1.lv")), R"({"version":4})");
+TEST_F(DataSteps, LevelsAreEncipheredWithEveryCellArray) {
+    assets.write("levels/0001-0100/12.json", R"({"version": 4, "moves": [20, 22, 25], "starscore": [1, 2, 3],
+        "prob": {"hard": [1, 1, 1], "normal": [1, 1, 1], "easy": [1, 1, 1]}, "spawn": {"_default": [1]},
+        "mission": [{"type": 0, "image": 3, "count": 20}]})");
+    const json98::Json level = json98::Json::parse(kJsonCipher.Decipher(pack().at("level/12.lv")));
+    EXPECT_EQ(level["moves"].dump(), "[20,22,25]");
+    EXPECT_EQ(level["board"].object_items().size(), 7u);
+    EXPECT_EQ(level["board"]["pieces"], json98::Json(json98::Json::array(81, 2)));
 }
 
 TEST_F(DataSteps, ABadSourceIsRefusedWithItsPlace) {
@@ -88,6 +94,9 @@ TEST_F(DataSteps, ABadSourceIsRefusedWithItsPlace) {
         {"tables/season.csv", "rank, p_kind, p_amount\n1, 1&2, 5", "lists differ in length"},
         {"tables/prices.csv", "id\n1", "no such table"},
         {"levels/1.json", "{\n\"a\": 01}", "1.json:2: leading 0s"},
+        {"levels/1.json", R"({"board": {"panels": [0, 0]}})", "\"panels\" needs 81 entries"},
+        {"levels/7.json", R"({"version": 3})", "level 7: \"version\" must be above 3"},
+        {"levels/7_1.json", "{}", "7_1.json: is out of sequence"},
     };
     for (const auto& [file, text, message] : cases) {
         assets.write(file, text);

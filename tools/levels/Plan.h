@@ -2,7 +2,6 @@
 // often the bot should win each.
 #pragma once
 
-#include <string_view>
 #include <vector>
 
 namespace levels {
@@ -62,10 +61,23 @@ inline constexpr Introduction kIntroductions[] = {
     {251, Mechanic::Popcorn},   {261, Mechanic::Ghost},
 };
 
+inline constexpr int kLastGentleLevel = 10;
 inline constexpr int kLastOpeningLevel = 30;
 inline constexpr int kLastLevel = 1380;
 inline constexpr int kFirstChainLevel = 9001;
 inline constexpr int kLastChainLevel = 9288;
 inline constexpr int kChainLength = 6;
+
+// The campaign and then the chain levels.
+std::vector<int> allLevels();
+constexpr bool isChainLevel(int level) {
+    return level >= kFirstChainLevel;
+}
+int introducedAt(Mechanic mechanic);
+// The generator leaves these alone.
+bool isHandMade(int level);
+bool isHard(int level);
+// The share of its plays that the bot should win in level mode 0.
+double targetWinRate(int level);
 
 }  // namespace levels
