@@ -11,6 +11,7 @@ constexpr int kHardOpeningLevels[] = {19, 25, 30};
 constexpr int kHardPlacesInEpisode[] = {7, 13, 0};  // 0: the episode's last level
 
 constexpr double kGentleRate = 0.99;
+constexpr double kIntroductionRate = 0.92;
 constexpr double kOpeningRate = 0.83;
 constexpr double kFirstOrdinaryRate = 0.72, kLastOrdinaryRate = 0.50;
 constexpr double kFirstHardRate = 0.25, kLastHardRate = 0.20;
@@ -49,6 +50,7 @@ double targetWinRate(int level) {
     if (level <= kLastGentleLevel) return kGentleRate;
     const double progress = std::sqrt(static_cast<double>(level) / kLastLevel);
     if (isHard(level)) return std::lerp(kFirstHardRate, kLastHardRate, progress);
+    if (introducesMechanic(level)) return kIntroductionRate;
     if (isHandMade(level)) return kOpeningRate;
     return std::lerp(kFirstOrdinaryRate, kLastOrdinaryRate, progress) + (isHard(level - 1) ? kBreatherBonus : 0);
 }

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "Classes/core/DataMgr.h"
 #include "engine/base/Log.h"
 #include "tools/levels/Plan.h"
 #include "tools/levels/Report.h"
@@ -78,17 +79,28 @@ void print(int level, const std::string& answer) {
     std::cout << format("%4d  ", level) << answer << std::endl;
 }
 
+int movesNeeded(Trial& trial, int number, int plays) {
+    trial.playUpTo(plays);
+    const std::optional<int> needed = trial.movesFor(targetWinRate(number));
+    if (!needed) throw std::runtime_error(format("the bot wins only %.0f %%", 100 * trial.winRateWith(kAmpleMoves)));
+    return *needed;
+}
+
 bool tuneLevels(const Request& request) {
     const auto task = [&](Table& table, int number) {
-        Trial trial(table, number, pack::loadLevel(kAssets, number), kAmpleMoves);
-        trial.playUpTo(request.plays);
-        const std::optional<int> needed = trial.movesFor(targetWinRate(number));
-        if (!needed)
-            throw std::runtime_error(format("the bot wins only %.0f %%", 100 * trial.winRateWith(kAmpleMoves)));
-        const int moves = std::max(*needed, kFewestMoves) + (number <= kLastGentleLevel ? kNewcomersMoves : 0);
+        const Level level = pack::loadLevel(kAssets, number);
+        Trial trial(table, number, level, kAmpleMoves);
+        int needed = movesNeeded(trial, number, request.plays);
+        // A level with a lesson always deals the same gems. Its moves must also do for a player who strays from the
+        // bot's way through that deal, so it is tried as well under a number that has no lesson.
+        if (DataMgr::s_pDataMgr->IsLevelTutorial(number)) {
+            Trial freshDeals(table, levels::kLastLevel, level, kAmpleMoves);
+            needed = std::max(needed, movesNeeded(freshDeals, number, request.plays));
+        }
+        const int moves = std::max(needed, kFewestMoves) + (number <= kLastGentleLevel ? kNewcomersMoves : 0);
         pack::saveLevel(kAssets, number, trial.tuned(moves));
         return format("%d moves win %.0f %%", moves, 100 * trial.winRateWith(moves)) +
-               (*needed < kFewestMoves ? format("; too easy: %d would do", *needed) : "");
+               (needed < kFewestMoves ? format("; too easy: %d would do", needed) : "");
     };
     return runOnWorkers(request.levels, request.jobs, task, print);
 }

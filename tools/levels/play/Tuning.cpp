@@ -10,8 +10,8 @@ constexpr unsigned kFirstRatingSeed = 10'000;
 constexpr double kRateTolerance = 0.1;
 constexpr double kMovesByMode[kModeCount] = {1, 1.12, 1.25};
 
-constexpr size_t kScoreSamples = 12;
-constexpr double kOneStarShare = 0.6;  // of the lowest winning score
+constexpr size_t kFewestScoreSamples = 12, kPlaysPerScoreSample = 3;
+constexpr double kOneStarShare = 0.6;  // of the lowest winning score before the bonus, so that any win has a star
 constexpr double kTwoStarQuantile = 0.3, kThreeStarQuantile = 0.75;
 constexpr double kMostShareOfNextStar = 0.8;  // keeps the marks on the gauge apart
 constexpr int kScoreStep = 100;
@@ -62,12 +62,14 @@ double Trial::shufflesPerPlay() const {
 
 Level Trial::tuned(int moves) const {
     // The bonus depends on the moves left, so winning plays are repeated with the real number.
-    std::vector<int> scores;
-    for (unsigned seed = 0; seed < plays_.size() && scores.size() < kScoreSamples; ++seed) {
+    const size_t samples = std::max(kFewestScoreSamples, plays_.size() / kPlaysPerScoreSample);
+    std::vector<int> scores, scoresAtWin;
+    for (unsigned seed = 0; seed < plays_.size() && scores.size() < samples; ++seed) {
         if (!plays_[seed].won || plays_[seed].movesUsed > moves) continue;
         const PlayResult play = table_.play(number_, {.seed = seed, .moves = moves, .playsBonus = true});
         if (!play.won) throw std::runtime_error("seed " + std::to_string(seed) + " does not play the same twice");
         scores.push_back(play.finalScore);
+        scoresAtWin.push_back(play.scoreAtWin);
     }
     std::ranges::sort(scores);
     const auto quantile = [&](double share) { return scores.at(static_cast<size_t>(share * std::ssize(scores))); };
