@@ -20,6 +20,7 @@ constexpr std::string_view kUsage =
     "       corvalinth-pack decipher IN OUT                   and back\n";
 
 constexpr void (*kSteps[])(const pack::fs::path&, pack::Jobs&) = {
+    pack::addSoundJobs,  // first, for the music takes longest
     pack::addSkeletonJobs, pack::addArtJobs, pack::addCopyJobs, pack::addLevelJobs, pack::addTableJobs,
 };
 

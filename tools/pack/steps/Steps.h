@@ -15,6 +15,9 @@ void addArtJobs(const fs::path& assets, Jobs& jobs);
 // The skeletons of skeletons/, each with its atlas and page.
 void addSkeletonJobs(const fs::path& assets, Jobs& jobs);
 
+// The effects and the music, synthesised from the recipes of sounds/.
+void addSoundJobs(const fs::path& assets, Jobs& jobs);
+
 // The data tables, from tables/ and the languages of text/.
 void addTableJobs(const fs::path& assets, Jobs& jobs);
 
