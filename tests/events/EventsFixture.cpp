@@ -1,33 +1,14 @@
 #include "tests/events/EventsFixture.h"
 
-#include <cstdlib>
-#include <ctime>
 #include <numeric>
 
 #include "Classes/board/GameLevel.h"
 #include "Classes/core/formats/Cipher.h"
 #include "tests/support/LevelPicture.h"
 
-int64_t LocalTime::Epoch() const {
-    std::tm time{.tm_sec = second,
-                 .tm_min = minute,
-                 .tm_hour = hour,
-                 .tm_mday = day,
-                 .tm_mon = month - 1,
-                 .tm_year = year - 1900,
-                 .tm_isdst = -1};
-    return std::mktime(&time);
-}
-
 EventsFixture::~EventsFixture() {
     game.reset();
-    unsetenv("TZ");
-    tzset();
-}
-
-void EventsFixture::SetZone(const char* zone) {
-    setenv("TZ", zone, 1);
-    tzset();
+    SetZone(kPlainZone);
 }
 
 void EventsFixture::Start(LocalTime now, int unlockLevel) {

@@ -11,34 +11,9 @@
 #include "Classes/events/chain/EventLevelManager.h"
 #include "Classes/events/daily/EventMgr.h"
 #include "Classes/events/season/SeasonManager.h"
+#include "tests/support/LocalTime.h"
 #include "tests/support/TempDir.h"
 #include "tools/drive/Driver.h"
-
-// A time of the process's zone. Fields may run over: day 32 of December is New Year's Day.
-struct LocalTime {
-    int year, month, day;
-    int hour = 12, minute = 0, second = 0;
-
-    int64_t Epoch() const;
-    LocalTime Plus(int days) const { return {year, month, day + days, hour, minute, second}; }
-    LocalTime At(int h, int m = 0, int s = 0) const { return {year, month, day, h, m, s}; }
-};
-
-// A weekend on which the calendar misbehaves.
-struct OddWeekend {
-    const char* name;
-    const char* zone;
-    LocalTime friday;
-};
-
-inline constexpr OddWeekend kOddWeekends[] = {
-    {"BerlinSpring", "Europe/Berlin", {2026, 3, 27}},
-    {"BerlinAutumn", "Europe/Berlin", {2026, 10, 23}},
-    {"SantiagoSkipsMidnight", "America/Santiago", {2026, 9, 4}},
-    {"SantiagoRepeatsLastHour", "America/Santiago", {2026, 4, 3}},
-    {"HavanaRepeatsMidnight", "America/Havana", {2026, 10, 30}},
-    {"NewYear", "UTC", {2027, 12, 31}},
-};
 
 inline constexpr LocalTime kFriday{2026, 1, 9};
 inline constexpr LocalTime kMonday{2026, 1, 12};
@@ -68,7 +43,6 @@ protected:
     void OverlayEasyLevel(int level) const;
     void WinEasyLevel();
 
-    static void SetZone(const char* zone);
     static int CountBoosters();
     static DataMgr& Data() { return *DataMgr::s_pDataMgr; }
     static KxScene& Scene() { return *KxScene::s_pNowScene; }

@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view kSettlingCommands[] = {"press", "tap", "drag", "back", "level"};
 constexpr int kMostMoves = 200;
+constexpr float kClockNoticeSeconds = 1.1f;  // the countdowns read the clock once a second
 constexpr std::chrono::seconds kLongestQuit{10};
 constexpr char kCloudCopy[] = "services/cloud.json";
 
@@ -69,9 +70,9 @@ std::vector<const engine::Node*> findShown(const std::string& name,
 
 }  // namespace
 
-Journey::Journey() {
-    setenv("TZ", "GMT0", 1);
-    tzset();
+Journey::Journey(const char* zone, LocalTime firstDay) : firstDay_(firstDay) {
+    SetZone(zone);
+    options_.now = firstDay.Epoch();
     options_.data = folder_ / "device";
     options_.overlay = folder_ / "overlay";
     options_.draw = std::getenv("JOURNEY_SHOTS") != nullptr;
@@ -97,6 +98,7 @@ void Journey::step(const std::string& line) {
     Words words(line);
     const std::string verb = nextWord(words);
     if (verb == "given") return given(words);
+    if (verb == "day") return setDay(words);
     if (verb == "restart") return restart(nextWord(words) == "elsewhere");
     if (verb == "play") return playLevel();
     if (verb == "touch") return touch(words);
@@ -140,6 +142,14 @@ void Journey::givenLevel(Words& words) {
         level.refill = true;
     }
     folder_.write("overlay/" + GameLevel::sGetFileName(number, 0), kJsonCipher.Encipher(level.ToJson().dump()));
+}
+
+void Journey::setDay(Words& words) {
+    LocalTime time = firstDay_.Plus(std::stoi(nextWord(words)));
+    std::sscanf(nextWord(words).c_str(), "%d:%d", &time.hour, &time.minute);
+    options_.now = time.Epoch();
+    game_->setClock(options_.now);
+    game_->seconds(kClockNoticeSeconds);
 }
 
 void Journey::restart(bool elsewhere) {

@@ -1,11 +1,13 @@
 // Plays a player's journey, written as a script for the driver. Each file in scripts/ is one test. It starts as a new
 // player on Wednesday 7 January 2026 and stops at the first line that fails. "#" starts a comment.
+// The scripts in scripts/weekends/ start on a Friday instead, and are played once for each of kOddWeekends.
 //
 // A line is a command of corvalinth-drive, which must succeed (press, tap, drag, back and level then settle), or:
 //
 //   given NAME VALUE          changes and saves the record: coins, bank, unlocked, boosters [all six]
 //   given level N easy|lost   replaces the level by one that "swap 2 11" wins with 19 moves left, or that is
 //                             lost with its only move
+//   day N [HH:MM]             sets the clock, also for later restarts, to that time (or noon) N days after the first
 //   restart [elsewhere]       quits and starts again; elsewhere: on a new device with the same cloud copy
 //   play                      the bot plays until a popup asks for an answer
 //   touch [N] TEXT            taps the topmost (or Nth) picture or text of that name, button or not, and settles
@@ -23,12 +25,13 @@
 #include <string>
 
 #include "Classes/core/formats/Json.h"
+#include "tests/support/LocalTime.h"
 #include "tests/support/TempDir.h"
 #include "tools/drive/Driver.h"
 
 class Journey {
 public:
-    Journey();
+    explicit Journey(const char* zone = kPlainZone, LocalTime firstDay = {2026, 1, 7});
 
     // Fails the running test, naming the script's line.
     void play(const std::filesystem::path& script);
@@ -41,6 +44,7 @@ private:
     void settle();
     void given(Words& words);
     void givenLevel(Words& words);
+    void setDay(Words& words);
     void restart(bool elsewhere);
     void playLevel();
     void touch(Words& words);
@@ -49,6 +53,7 @@ private:
     void look(const std::string& name);
     json98::Json observe(const std::string& name);
 
+    LocalTime firstDay_;
     TempDir folder_;
     drive::Options options_;
     std::optional<drive::Driver> game_;
