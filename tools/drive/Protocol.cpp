@@ -9,6 +9,7 @@
 #include "Classes/match/GameStage.h"
 #include "Classes/match/Mission.h"
 #include "Classes/match/StageMission.h"
+#include "tools/drive/Bot.h"
 
 namespace drive {
 namespace {
@@ -149,6 +150,7 @@ const std::map<std::string, std::function<Json(Driver&, Words&)>> kCommands = {
     {"swap",
      taking<int, int>([](Driver& d, int a, int b) { return outcome(d.swap(a, b), "no such neighbouring cells"); })},
     {"bot", taking([](Driver& d) { return outcome(d.bot(), "no move to make, or the game did not settle"); })},
+    {"move", taking([](Driver& d) { return outcome(d.settle() && Bot(d, 0).move(), "no move to make"); })},
     {"clock", taking<std::int64_t>(&Driver::setClock)},
     {"sent", taking([](Driver& d) {
          return success({{"calls", listOf(d.sent(), describeCall)}});
