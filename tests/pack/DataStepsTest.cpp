@@ -18,7 +18,12 @@ constexpr char kEnglish[] = "# Comment\n[short]\n1 = One\\ntwo = 2\n[long]\n7 = 
 
 class DataSteps : public testing::Test {
 protected:
-    DataSteps() { assets.write("text/en.txt", kEnglish); }
+    DataSteps() { writeLanguages(); }
+
+    void writeLanguages() const {
+        for (const stLanguage& language : kLanguages)
+            assets.write("text/" + std::string(language.suffix) + ".txt", kEnglish);
+    }
 
     std::map<std::string, std::string> pack() const {
         pack::Jobs jobs;
@@ -42,7 +47,7 @@ protected:
     TempDir assets;
 };
 
-TEST_F(DataSteps, EachLanguageFillsItsColumnAndOneWithoutAFileShowsEnglish) {
+TEST_F(DataSteps, EachLanguageFillsItsColumn) {
     const std::string longestRussian(71, 'r');
     assets.write("text/ru.txt", "[short]\n1 = " + longestRussian + "\n[long]\n7 = Семь\n[tutorial]\nswap = Меняй!");
     assets.write("tables/tutorial.csv", "text, id, cells, finger_cell\nswap, 4, 30 & 31, -1");
@@ -102,7 +107,11 @@ TEST_F(DataSteps, ABadSourceIsRefusedWithItsPlace) {
         assets.write(file, text);
         EXPECT_THAT([&] { pack(); }, testing::ThrowsMessage<pack::Error>(HasSubstr(message))) << text;
         std::filesystem::remove(assets / file);
+        writeLanguages();
     }
+
+    std::filesystem::remove(assets / "text/th.txt");
+    EXPECT_THAT([&] { pack(); }, testing::ThrowsMessage<pack::Error>(HasSubstr("th.txt")));
 }
 
 }  // namespace

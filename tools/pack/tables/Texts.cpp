@@ -31,8 +31,7 @@ std::string withLineBreaks(std::string text) {
 Texts::Texts(const fs::path& folder) {
     for (const stLanguage& language : kLanguages) {
         const fs::path file = folder / (std::string(language.suffix) + ".txt");
-        byLanguage_[language.type] =
-            language.type == LANGUAGE_ENGLISH || fs::exists(file) ? readEntries(file) : english();
+        byLanguage_[language.type] = readEntries(file);
         checkAgainstEnglish(language, file);
     }
 }

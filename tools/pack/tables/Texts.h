@@ -1,5 +1,5 @@
 // The texts of assets/text/, one file for each language. English decides which texts exist; every translation must
-// have the same ones. A language that has no file yet shows English.
+// have the same ones.
 #pragma once
 
 #include <map>
