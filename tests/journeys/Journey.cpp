@@ -7,6 +7,7 @@
 
 #include "Classes/board/GameLevel.h"
 #include "Classes/core/DataMgr.h"
+#include "Classes/core/KxDataBase.h"
 #include "Classes/core/formats/Cipher.h"
 #include "tests/support/LevelPicture.h"
 #include "tools/drive/Protocol.h"
@@ -56,6 +57,14 @@ std::vector<int*> numbersNamed(const std::string& name) {
     return numbers;
 }
 
+std::string translated(const std::string& english) {
+    const DataMgr& data = *DataMgr::s_pDataMgr;
+    for (const stShortString* row : data.m_pShortStringData->GetRows<stShortString>()) {
+        if (english == row->text.c_str(FindLanguage(LANGUAGE_ENGLISH))) return data.GetShortString(row->id);
+    }
+    return english;
+}
+
 // The visible labels that read so and pictures of that name, in drawing order.
 std::vector<const engine::Node*> findShown(const std::string& name,
                                            const engine::Node& node = *engine::runtime().runningScene()) {
@@ -70,9 +79,10 @@ std::vector<const engine::Node*> findShown(const std::string& name,
 
 }  // namespace
 
-Journey::Journey(const char* zone, LocalTime firstDay) : firstDay_(firstDay) {
+Journey::Journey(const char* zone, LocalTime firstDay, const char* locale) : firstDay_(firstDay) {
     SetZone(zone);
     options_.now = firstDay.Epoch();
+    options_.language = locale;
     options_.data = folder_ / "device";
     options_.overlay = folder_ / "overlay";
     options_.draw = std::getenv("JOURNEY_SHOTS") != nullptr;
@@ -91,6 +101,11 @@ void Journey::play(const std::filesystem::path& script) {
     }
     if (game_->hasEnded()) return;
     EXPECT_EQ(observe("locks").int_value(), 0);
+    expectNothingAmiss();
+}
+
+void Journey::expectNothingAmiss() {
+    EXPECT_EQ(observe("missing").dump(), "[]");
     EXPECT_EQ(observe("overflowing").dump(), "[]");
 }
 
@@ -104,7 +119,7 @@ void Journey::step(const std::string& line) {
     if (verb == "touch") return touch(words);
     if (verb == "expect") return expect(words);
     if (verb == "look") return look(restOf(words));
-    command(line);
+    command(verb == "press" ? "press " + translated(restOf(words)) : line);
     if (std::ranges::count(kSettlingCommands, verb) > 0) settle();
 }
 
@@ -153,6 +168,7 @@ void Journey::setDay(Words& words) {
 }
 
 void Journey::restart(bool elsewhere) {
+    if (game_ && !game_->hasEnded()) expectNothingAmiss();
     game_.reset();
     if (elsewhere) {
         const std::string copy = folder_.read(std::string("device/") + kCloudCopy);
@@ -174,7 +190,7 @@ void Journey::playLevel() {
 void Journey::touch(Words& words) {
     size_t nth = 0;
     if (std::isdigit((words >> std::ws).peek())) words >> nth;
-    const std::vector<const engine::Node*> found = findShown(restOf(words));
+    const std::vector<const engine::Node*> found = findShown(translated(restOf(words)));
     ASSERT_GE(found.size(), std::max<size_t>(nth, 1)) << "not on the screen";
     const engine::Node* node = nth > 0 ? found[nth - 1] : found.back();
     game_->tap(node->toWorld(node->contentSize().center()));
@@ -188,10 +204,10 @@ void Journey::expect(Words& words) {
     } else if (name == "ended") {
         EXPECT_TRUE(game_->hasEnded());
     } else if (name == "text") {
-        EXPECT_FALSE(findShown(restOf(words)).empty());
+        EXPECT_FALSE(findShown(translated(restOf(words))).empty());
     } else if (name == "no") {
         ASSERT_EQ(nextWord(words), "text");
-        EXPECT_TRUE(findShown(restOf(words)).empty());
+        EXPECT_TRUE(findShown(translated(restOf(words))).empty());
     } else {
         EXPECT_EQ(observe(name).dump(), Json::parse(restOf(words)).dump());
     }
@@ -210,7 +226,9 @@ void Journey::expectSent(Words& words) {
 }
 
 void Journey::look(const std::string& name) {
-    if (options_.draw) command(engine::format("shot %s/%s.png", std::getenv("JOURNEY_SHOTS"), name.c_str()));
+    if (!options_.draw) return;
+    const std::string suffix = options_.language == "en" ? "" : "." + options_.language;
+    command(engine::format("shot %s/%s.png", std::getenv("JOURNEY_SHOTS"), (name + suffix).c_str()));
 }
 
 Json Journey::observe(const std::string& name) {

@@ -1,6 +1,8 @@
 // Plays a player's journey, written as a script for the driver. Each file in scripts/ is one test. It starts as a new
 // player on Wednesday 7 January 2026 and stops at the first line that fails. "#" starts a comment.
 // The scripts in scripts/weekends/ start on a Friday instead, and are played once for each of kOddWeekends.
+// Those in scripts/languages/ start on a Friday too, and are played in each language; a TEXT that is a whole short
+// text in English stands for its translation.
 //
 // A line is a command of corvalinth-drive, which must succeed (press, tap, drag, back and level then settle), or:
 //
@@ -31,7 +33,7 @@
 
 class Journey {
 public:
-    explicit Journey(const char* zone = kPlainZone, LocalTime firstDay = {2026, 1, 7});
+    explicit Journey(const char* zone = kPlainZone, LocalTime firstDay = {2026, 1, 7}, const char* locale = "en");
 
     // Fails the running test, naming the script's line.
     void play(const std::filesystem::path& script);
@@ -46,6 +48,7 @@ private:
     void givenLevel(Words& words);
     void setDay(Words& words);
     void restart(bool elsewhere);
+    void expectNothingAmiss();
     void playLevel();
     void touch(Words& words);
     void expect(Words& words);
