@@ -3,7 +3,7 @@
 
 #include "Classes/board/Board.h"
 #include "Classes/board/Gravity.h"
-#include "Classes/board/RemoveSprite.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/match/GameStage.h"
 
 namespace act = engine::act;
@@ -73,11 +73,17 @@ Board* Board::GetStealTopBoard() const {
     return cell;
 }
 
-Board* Board::GetTopDropBoardIgnorePortal() const { return GetDirBoard(UpstreamOf(m_iGravity).straight); }
+Board* Board::GetTopDropBoardIgnorePortal() const {
+    return GetDirBoard(UpstreamOf(m_iGravity).straight);
+}
 
-Board* Board::GetTopLeftDropBoard() const { return GetDirBoard(UpstreamOf(m_iGravity).left); }
+Board* Board::GetTopLeftDropBoard() const {
+    return GetDirBoard(UpstreamOf(m_iGravity).left);
+}
 
-Board* Board::GetTopRightDropBoard() const { return GetDirBoard(UpstreamOf(m_iGravity).right); }
+Board* Board::GetTopRightDropBoard() const {
+    return GetDirBoard(UpstreamOf(m_iGravity).right);
+}
 
 bool Board::IsMoveDropableForDirection() const {
     std::bitset<kCellCount> seen;
@@ -89,8 +95,8 @@ int Board::GetSpawnIndex() const {
 }
 
 void Board::SetPortal(int type, int partnerIndex) {
-    RemoveSprite(m_pPortalSpr);
-    RemoveSprite(m_pPortalLightSpr);
+    RemoveNode(m_pPortalSpr);
+    RemoveNode(m_pPortalLightSpr);
     m_iPortalType = type;
     if (type == PORTAL_NONE) return;
 

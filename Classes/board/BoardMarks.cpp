@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "Classes/board/Board.h"
-#include "Classes/board/RemoveSprite.h"
 #include "Classes/board/TrackTile.h"
 #include "Classes/core/Boosters.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxSound.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/effects/BreakSpr.h"
 #include "Classes/screen/views/PanelSpr.h"
@@ -47,7 +47,7 @@ void Board::SetShade(int layers, bool effect) {
 }
 
 void Board::UpdateShaded() {
-    RemoveSprite(m_pShadeSpr);
+    RemoveNode(m_pShadeSpr);
     if (m_iShade > 0) m_pStage->AddShade(this, m_iShade);
 }
 
@@ -60,7 +60,7 @@ int Board::BreakShade() {
 void Board::SetTreasureGoal(bool isExit) {
     if (isExit == m_bTreasureGoal) return;
     m_bTreasureGoal = isExit;
-    RemoveSprite(m_pTreasureGoalSpr);
+    RemoveNode(m_pTreasureGoalSpr);
     if (isExit) m_pStage->AddTreasureGoalSpr(this);
 }
 
@@ -73,7 +73,7 @@ void Board::SetHidden(std::optional<HiddenInfo> info) {
 }
 
 void Board::DeleteHidden() {
-    RemoveSprite(m_pHiddenSpr);
+    RemoveNode(m_pHiddenSpr);
     m_listHidden.clear();
     m_pHiddenInfo.reset();
 }

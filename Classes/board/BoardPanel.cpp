@@ -1,9 +1,9 @@
 #include "Classes/board/BoardPanel.h"
 
 #include "Classes/board/Board.h"
-#include "Classes/board/RemoveSprite.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxSound.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/effects/EffectTools.h"
 #include "Classes/screen/effects/Particles.h"
@@ -80,8 +80,8 @@ void BoardPanel::CreateDefaultPanel() {
 }
 
 void BoardPanel::RemovePanel() {
-    RemoveSprite(m_pPanelSpr);
-    RemoveSprite(m_pDefaultPanelSpr);
+    RemoveNode(m_pPanelSpr);
+    RemoveNode(m_pDefaultPanelSpr);
 }
 
 void BoardPanel::StartSpin() {

@@ -12,8 +12,6 @@ constexpr int kDaysPerWeek = 7;
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerHour = 3600;
 constexpr int kSecondsPerDay = 86400;
-// The day on which summer time ends.
-constexpr int kLongestDaySeconds = kSecondsPerDay + kSecondsPerHour;
 
 // The first second of the local day that holds `time`. All times are seconds since the epoch.
 int64_t StartOfDay(int64_t time);

@@ -3,6 +3,7 @@
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/core/KxSound.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/core/Saturate.h"
 #include "Classes/meta/shop/BankPopup.h"
 #include "Classes/meta/shop/ShopPage.h"
@@ -114,7 +115,7 @@ void KxScene::StartBezierCoin() {
 }
 
 void KxScene::HideBezierCoin() {
-    if (m_pBezierCoin) std::exchange(m_pBezierCoin, nullptr)->removeFromParent();
+    RemoveNode(m_pBezierCoin);
 }
 
 // ---- The shop

@@ -140,6 +140,33 @@ TEST_F(ChainTest, AClosedChainTakesNeitherCoinsNorAVideo) {
     }
 }
 
+TEST_F(ChainTest, ANewChainUnderTheOpenMapIsAnnouncedInsteadOfPlayed) {
+    StartChain();
+    OpenReadyPopup();
+    SetClock(kFriday.Plus(7));
+    Tap("Play (");
+    EXPECT_EQ(game->popups(), std::vector<std::string>{"MessagePopup"});
+    EXPECT_EQ(Scene().m_iCoinBtnShowCount, 1);
+    Tap("OK");
+    OverlayEasyLevel(9007);
+    Tap("Level 1");
+    Tap("Play (");
+    EXPECT_EQ(Data().m_iPlayLevel, 9007);
+}
+
+TEST_F(ChainTest, AStepWonAfterTheChainHasClosedIsStillPaid) {
+    StartChain();
+    const int boosters = CountBoosters();
+    OpenReadyPopup();
+    Tap("Play (");
+    SetClock(kMonday);
+    ASSERT_NO_FATAL_FAILURE(WinEasyLevel());
+    Tap("Next");
+    ASSERT_TRUE(game->reachMap());
+    EXPECT_EQ(CountBoosters(), boosters + 1);
+    EXPECT_FALSE(game->tapButton("home_event"));
+}
+
 TEST_F(ChainTest, ARefusedStartLeavesNoBoosterChosen) {
     StartChain();
     Data().AddReadyTimeItem(READY_ITEM_BOMB, 60);

@@ -20,7 +20,7 @@ inline constexpr LocalTime kMonday{2026, 1, 12};
 
 class EventsFixture : public testing::Test {
 protected:
-    static constexpr int kEverythingUnlocked = 41;
+    static constexpr int kEverythingUnlocked = 42;  // and a level without a lesson
 
     ~EventsFixture() override;
 

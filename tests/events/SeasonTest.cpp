@@ -157,6 +157,42 @@ TEST_F(SeasonTest, SeveralEntriesWithoutABoxNumberAreClaimedAndAllTheirCoinsRoll
     EXPECT_EQ(Scene().m_iShowCoin, coins + 120);
 }
 
+TEST_F(SeasonTest, TheHelpLeavesByTheBackKeyOrWithItsSeason) {
+    StartSeason();
+    OpenSeasonScreen();
+    const auto openHelp = [this] {
+        Season::s_pSeason->ClickInfo(nullptr);
+        game->seconds(1);
+        EXPECT_TRUE(Shows("SeasonInfoPopup"));
+    };
+    openHelp();
+    game->back();
+    game->seconds(1);
+    EXPECT_EQ(game->popups(), std::vector<std::string>{"Season"});
+
+    openHelp();
+    SetClock(kMonday.Plus(21));
+    EXPECT_TRUE(game->popups().empty());
+    EXPECT_TRUE(game->tapButton("btn_play")) << "no backdrop is left behind";
+}
+
+TEST_F(SeasonTest, TheSeasonMayEndAtAnyMomentOfARankClear) {
+    StartSeason();
+    for (int halfSeconds = 1; halfSeconds <= 14; ++halfSeconds) {
+        SCOPED_TRACE(halfSeconds);
+        Events().FindEventData(EVENT_LOGIN)->m_bGet = true;
+        Load(R"({"star": 3, "r_star": 3})");
+        Scene().ChangeShadowScene(SCENE_MAP, 0);
+        game->seconds(1 + halfSeconds / 2.f);
+        SetClock(kMonday.Plus(28 * halfSeconds));
+        ASSERT_TRUE(game->reachMap());
+        EXPECT_EQ(Pass().GetSeaseon(), 1 + halfSeconds);
+        EXPECT_EQ(Pass().GetCurRankStarString(), "0 / 4");
+        EXPECT_EQ(Pass().GetClearRank(), 0);
+        EXPECT_EQ(Scene().m_iCoinBtnShowCount, 1);
+    }
+}
+
 TEST_F(SeasonTest, TheSeasonMayEndDuringTheCoinRollOfAClaim) {
     StartSeason();
     const int coins = Data().GetCoin();

@@ -62,13 +62,15 @@ TEST(ArtStep, NamesPicturesTwinsAndSheets) {
     const TempDir assets;
     assets.write("art/a.svg",
                  "<svg><picture name='m/p' size='2'/><picture name='m/bg.jpg' size='2' density='1'/>"
+                 "<picture name='m/e' size='2' enlarged='1'/>"
                  "<sheet name='px/s'><picture name='f' size='3 4'/></sheet></svg>");
     Jobs jobs;
     addArtJobs(assets.path(), jobs);
 
     std::vector<std::string> outputs;
     for (const Job& job : jobs) outputs.insert(outputs.end(), job.outputs.begin(), job.outputs.end());
-    ASSERT_THAT(outputs, ElementsAre("m/p.png", "m/bg.jpg", "m/bg@2x.jpg", "px/s.plist", "px/s.png"));
+    ASSERT_THAT(outputs,
+                ElementsAre("m/p.png", "m/bg.jpg", "m/bg@2x.jpg", "m/e.png", "m/e@2x.png", "px/s.plist", "px/s.png"));
     EXPECT_THAT(jobs[1].make().front(), testing::StartsWith("\xff\xd8"));
     EXPECT_THAT(jobs.back().make().front(), HasSubstr("<key>f.png</key><dict><key>frame</key><string>{{2,2},{6,8}}"));
 }

@@ -20,6 +20,12 @@ namespace {
 constexpr ui::ButtonLook kInfoButton{"map/btn_season_info.png", "map/btn_season_info.png"};
 constexpr ui::ButtonLook kPlayButton{"map/btn_play_off.png", "map/btn_play_on.png"};
 constexpr float kStepPitch = 39;
+// The pace of a payment: the step's art and bar wait, the bar fills and rests, then the reward comes.
+constexpr float kClearDelay = 1;
+constexpr float kStoneClearDelay = 1.3f;
+constexpr float kFillSeconds = 0.6f;
+constexpr float kRestSeconds = 0.8f;
+constexpr float kFinalBoxPause = 0.3f;  // before and after the final box opens
 constexpr std::array<int, EventLevelManager::kStepCount> kUnitsOfStep{1, 2, 1, 1, 2, EventLevelMap::kFinalUnits};
 
 EventLevelManager& Chain() {
@@ -34,7 +40,8 @@ engine::Vec2 FromMiddle(float x, float dy) {
 // Lamps and bottles stand in two rows of three.
 engine::Vec2 GridPlace(int index, float topRow, float rowPitch) {
     constexpr int kColumns = 3;
-    return {64 + 96 * (index % kColumns), std::trunc(GameConst::s_WinCenter.y + topRow) - rowPitch * (index / kColumns)};
+    return {64 + 96 * (index % kColumns),
+            std::trunc(GameConst::s_WinCenter.y + topRow) - rowPitch * (index / kColumns)};
 }
 
 void AddStepLabel(engine::Node* art, int index) {
@@ -89,8 +96,9 @@ EventLevelMap::~EventLevelMap() {
 }
 
 void EventLevelMap::CreateLevelBtn() {
-    m_pPlayBtn = ui::AddButton(this, kPlayButton, FromMiddle(160, -210),
-                               std::bind_front(&EventLevelMap::ClickPlay, this), {.halo = true, .followsFinger = false});
+    m_pPlayBtn =
+        ui::AddButton(this, kPlayButton, FromMiddle(160, -210), std::bind_front(&EventLevelMap::ClickPlay, this),
+                      {.halo = true, .followsFinger = false});
     m_pPlayLabel = m_pPlayBtn->CreateTitleLabel("", GetPlayBtnLanguageFontSize());
 }
 
@@ -250,17 +258,18 @@ void EventLevelMap::StartClearAction() {
     const int index = m_iRewardIndex = m_pEventLevelSave->m_iRewardStep;
     m_iRewardItem = index == kFinalIndex ? REWARD_ITEM_ALL : m_pEventLevel->reward[index];
 
-    if (m_pLamp[index]) m_pLamp[index]->ClearAction(1);
-    if (m_pBottle[index]) chain_theme::QueueBottleOpen(m_pBottle[index], 1);
-    if (m_pStone) chain_theme::QueueStoneClear(m_pStone, index + 1, 1.3f);
-    m_pGauge[index]->runAction(act::sequence(act::delay(1), PlaySound(SOUND_GAUGING), act::progressFromTo(0.6f, 0, 100),
+    if (m_pLamp[index]) m_pLamp[index]->ClearAction(kClearDelay);
+    if (m_pBottle[index]) chain_theme::QueueBottleOpen(m_pBottle[index], kClearDelay);
+    if (m_pStone) chain_theme::QueueStoneClear(m_pStone, index + 1, kStoneClearDelay);
+    m_pGauge[index]->runAction(act::sequence(act::delay(kClearDelay), PlaySound(SOUND_GAUGING),
+                                             act::progressFromTo(kFillSeconds, 0, 100),
                                              act::call([this] { chain_theme::PlayClearSound(m_iThema); }),
-                                             act::delay(0.8f), act::call([this] { StartRewardAction(); })));
+                                             act::delay(kRestSeconds), act::call([this] { StartRewardAction(); })));
 }
 
 void EventLevelMap::StartRewardAction() {
     if (m_iRewardIndex == kFinalIndex) {
-        runAfter(0.3f, [this] {
+        runAfter(kFinalBoxPause, [this] {
             KxSound::sPlay(SOUND_CLEAR);
             m_pScene->ShowEventLevelRewardPopup([this] { EndRewardPopupAction(); });
         });
@@ -282,12 +291,12 @@ void EventLevelMap::FlyRewardIcon(float sideways, bool endsPayment) {
     auto* icon = ui::AddPicture(m_pScene, sGetEventLevelItemName(m_iRewardItem),
                                 m_pRewardItem[m_iRewardIndex]->worldPosition(), 0.54f, Z_MESSAGE);
     const engine::Vec2 target = m_pScene->GetRewardPos(REWARD_FLY_EVENT_LEVEL);
-    icon->runAction(act::sequence(
-        act::parallel(act::moveBy(0.2f, {sideways, 20}), act::scaleTo(0.2f, 1.728f, 1.908f)),
-        act::parallel(act::moveBy(0.15f, {0, -20}), act::scaleTo(0.15f, 1.908f, 1.8f)),
-        act::parallel(act::moveBy(0.1f, {0, 5}), act::scaleTo(0.1f, 1.8f)), act::moveBy(0.18f, {0, -5}),
-        act::parallel(act::moveTo(0.5f, target), act::scaleTo(0.5f, 0.6f), PlaySound(SOUND_BLOCK_MOVE)),
-        endsPayment ? act::call([this] { EndRewardAction(); }) : nullptr, act::removeSelf()));
+    icon->runAction(
+        act::sequence(act::parallel(act::moveBy(0.2f, {sideways, 20}), act::scaleTo(0.2f, 1.728f, 1.908f)),
+                      act::parallel(act::moveBy(0.15f, {0, -20}), act::scaleTo(0.15f, 1.908f, 1.8f)),
+                      act::parallel(act::moveBy(0.1f, {0, 5}), act::scaleTo(0.1f, 1.8f)), act::moveBy(0.18f, {0, -5}),
+                      act::parallel(act::moveTo(0.5f, target), act::scaleTo(0.5f, 0.6f), PlaySound(SOUND_BLOCK_MOVE)),
+                      endsPayment ? act::call([this] { EndRewardAction(); }) : nullptr, act::removeSelf()));
 }
 
 void EventLevelMap::EndRewardAction() {
@@ -298,7 +307,7 @@ void EventLevelMap::EndRewardAction() {
 }
 
 void EventLevelMap::EndRewardPopupAction() {
-    runAfter(0.3f, [this] { StartBezierCoin(); });
+    runAfter(kFinalBoxPause, [this] { StartBezierCoin(); });
 }
 
 void EventLevelMap::StartBezierCoin() {

@@ -10,9 +10,7 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr std::uint8_t kOpacity = 220;
 constexpr engine::Vec2 kBoxHome{160, 200};
-constexpr float kExitX = -180;
 // Every icon leaves the box along this offset, turned by its holder.
 constexpr engine::Vec2 kArcOffset{-120, 0};
 constexpr float kArcStepDegrees = 30;
@@ -29,10 +27,8 @@ engine::ActionPtr Spread(float scale) {
 
 }  // namespace
 
-EventLevelRewardPopup::EventLevelRewardPopup(MapScene* scene) : ModalLayer(kOpacity), m_pScene(scene) {
-    m_pContentNode = add<engine::Node>(0);
-    m_pContentNode->setContentSize(GameConst::SIZE_DESIGN);
-    m_pContentNode->setAnchor(engine::anchor::kMiddle);
+EventLevelRewardPopup::EventLevelRewardPopup(MapScene* scene) : ModalLayer(chest::kShadeOpacity), m_pScene(scene) {
+    m_pContentNode = chest::AddStage(this);
     m_pBoxSpr = ui::AddPicture(m_pContentNode, chest::kGrand.closed, kBoxHome);
 
     m_pCoinSpr = AddOnArc(0, ui::kCoinPicture);
@@ -78,9 +74,7 @@ void EventLevelRewardPopup::EndOpenItemBox() {
 
 void EventLevelRewardPopup::StartHide() {
     KxSound::sPlay(SOUND_BLOCK_MOVE);
-    m_pContentNode->runAction(
-        act::sequence(act::backOut(act::moveTo(Popup::kSlideSeconds, {kExitX, GameConst::s_WinCenter.y})),
-                      act::call([this] { EndHide(); })));
+    chest::SlideAway(m_pContentNode, [this] { EndHide(); });
 }
 
 void EventLevelRewardPopup::EndHide() {

@@ -95,7 +95,7 @@ GameUiButton* ReadyEventLevelPopup::AddRefillButton(const ui::ButtonLook& look, 
 
 void ReadyEventLevelPopup::StartShow() {
     if (!BeginShow()) return;
-    if (!isVisible()) m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     Chain().SetEventPlay();
     Chain().CheckAdTime();
     m_iLevel = Chain().GetEventPlayLevel();
@@ -111,11 +111,6 @@ void ReadyEventLevelPopup::StartShow() {
     m_iPrice = Chain().GetTryPrice();
     m_pPriceLabel->setText(std::to_string(m_iPrice));
     SlideIn();
-}
-
-void ReadyEventLevelPopup::StartClose() {
-    m_pScene->ShowCoinBtn(false);
-    Popup::StartClose();
 }
 
 void ReadyEventLevelPopup::UpdateReadyItem() {

@@ -18,7 +18,6 @@ public:
     explicit ReadyEventLevelPopup(MapScene* scene);
 
     void StartShow();
-    void StartClose() override;
 
     void ClickPlay(engine::Ref* sender);
     void ClickCoin(engine::Ref* sender);

@@ -14,6 +14,8 @@ namespace {
 constexpr engine::Vec2 kArtPlace{145, 160};
 // When the stone cracks and the bottle pops.
 constexpr float kClearSeconds = 1.4f;
+constexpr float kLampDelay = 0.7f;
+constexpr float kBottleDelay = 0.8f;
 constexpr float kButtonDelay = 0.3f;
 
 EventLevelManager& Chain() {
@@ -55,7 +57,7 @@ void ResultEventLevelPopup::ClearActionLamp() {
     auto* lamp = add<EventLevelLamp>(0);
     lamp->setPosition(kArtPlace);
     lamp->setScale(1.5f);
-    lamp->ClearAction(0.7f);
+    lamp->ClearAction(kLampDelay);
 }
 
 void ResultEventLevelPopup::ClearActionStone() {
@@ -74,7 +76,7 @@ void ResultEventLevelPopup::SpineAnimation(engine::SkeletonNode* stone, float de
 void ResultEventLevelPopup::ClearActionBottle() {
     engine::SkeletonNode* bottle = chain_theme::AddBottle(this, kArtPlace);
     chain_theme::ShowBottle(bottle, /*open=*/false, /*loop=*/false);
-    chain_theme::QueueBottleOpen(bottle, 0.8f);
+    chain_theme::QueueBottleOpen(bottle, kBottleDelay);
     bottle->runAfter(kClearSeconds, [] { chain_theme::PlayClearSound(THEMA_BOTTLE); });
 }
 
@@ -86,7 +88,7 @@ void ResultEventLevelPopup::SetShowBtn(bool show) {
 void ResultEventLevelPopup::StartShow() {
     if (!BeginShow()) return;
     KxSound::sPlay(SOUND_POPUP);
-    m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     m_pScene->SetCoinBtnLock(true);
     KxSound::sPlay(SOUND_GAME_RESULT);
     SlideIn();
@@ -100,7 +102,6 @@ void ResultEventLevelPopup::EndShow() {
 }
 
 void ResultEventLevelPopup::StartClose() {
-    m_pScene->ShowCoinBtn(false);
     m_pScene->SetCoinBtnLock(false);
     Popup::StartClose();
 }

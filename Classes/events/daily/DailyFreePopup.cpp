@@ -16,6 +16,7 @@ namespace {
 constexpr ui::ButtonLook kWatchButton{"popup/btn_daily.png", "popup/btn_daily.png", "popup/btn_daily_off.png"};
 constexpr float kGaugePitch = 68;
 constexpr float kGaugeY = 134;
+constexpr float kFillSeconds = 0.3f;
 constexpr int kDimOpacity = 128;
 
 }  // namespace
@@ -58,7 +59,7 @@ void DailyFreePopup::SetLoadingBar(int index) {
     const engine::Vec2 at{77 + kGaugePitch * index, kGaugeY};
     m_pGauge[index] = ui::AddGauge(this, engine::format("shop/free_gauge%d.png", index + 1), at, {66, 14});
     SetPieceSpr(index, REWARD_ITEM_LINE + index);
-    m_pGaugeCheck[index] = ui::AddPicture(this, "shop/event_check.png", at);
+    m_pGaugeCheck[index] = ui::AddPicture(this, kTickPicture, at);
 }
 
 void DailyFreePopup::SetPieceSpr(int index, int item) {
@@ -108,7 +109,7 @@ void DailyFreePopup::OnRewardVideo() {
 void DailyFreePopup::HideEventRewardPopup() {
     KxSound::sPlay(SOUND_GAUGING);
     m_pGauge[m_iRewardIndex]->runAction(
-        act::sequence(act::progressFromTo(0.3f, 0, 100), act::call([this] { EndAction(); })));
+        act::sequence(act::progressFromTo(kFillSeconds, 0, 100), act::call([this] { EndAction(); })));
 }
 
 void DailyFreePopup::EndAction() {

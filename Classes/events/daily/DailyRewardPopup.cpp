@@ -3,6 +3,7 @@
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/core/Languages.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/core/TextIds.h"
 #include "Classes/events/Chest.h"
 #include "Classes/events/RewardItems.h"
@@ -27,9 +28,12 @@ constexpr DayLook kGrandDay{"shop/daily_box2.png", "shop/daily_box2_black.png", 
                             chest::kGrand.closed};
 constexpr int kLastDay = EventData::kMaxSteps - 1;
 constexpr float kBoxScale = 2;
+// The pace of paying a day: its reward shows, the coins fly, the tick appears, the popup leaves.
+constexpr float kPayDelay = 0.3f;
+constexpr float kTickDelay = 0.3f;
+constexpr float kCloseDelay = 0.7f;
 constexpr engine::Vec2 kCaptionOffset{0, 28};
 constexpr ui::TextStyle kCaptionStyle{.size = 10, .color = GameConst::COLOR_TITLE};
-constexpr const char* kTick = "shop/event_check.png";
 constexpr ui::ButtonLook kOpenButton{ui::kMainButton.normal, ui::kMainButton.pressed, "shop/free_btn_off2.png"};
 
 enum Layer { LAYER_GRID, LAYER_PRESENT, LAYER_OPENING };
@@ -96,7 +100,7 @@ engine::Node* DailyRewardPopup::GetReward(int day, engine::Vec2 at, bool withChe
             coin->setPositionX(12);
         }
     }
-    if (withCheck) ui::AddPicture(reward, kTick, {});
+    if (withCheck) ui::AddPicture(reward, kTickPicture, {});
     return reward;
 }
 
@@ -159,9 +163,9 @@ void DailyRewardPopup::HideEventRewardPopup() {
     m_pRewardNode = GetReward(m_iRewardDay, at, false, LAYER_OPENING);
     m_pRewardBlack = ui::AddPicture(this, LookOf(m_iRewardDay).overlay, at, kBoxScale, LAYER_OPENING);
     m_pRewardBlack->setVisible(false);
-    m_pRewardCheck = ui::AddPicture(this, kTick, at, 1, LAYER_OPENING);
+    m_pRewardCheck = ui::AddPicture(this, kTickPicture, at, 1, LAYER_OPENING);
     m_pRewardCheck->setVisible(false);
-    runAfter(0.3f, [this, at] { StartBezierCoin(at); });
+    runAfter(kPayDelay, [this, at] { StartBezierCoin(at); });
 }
 
 void DailyRewardPopup::StartBezierCoin(engine::Vec2 from) {
@@ -174,15 +178,15 @@ void DailyRewardPopup::StartBezierCoin(engine::Vec2 from) {
 
 void DailyRewardPopup::EndBezierCoin() {
     m_pRewardBlack->setVisible(true);
-    m_pRewardCheck->runAction(
-        act::sequence(act::delay(0.3f), act::show(), act::delay(0.7f), act::call([this] { StartClose(); })));
+    m_pRewardCheck->runAction(act::sequence(act::delay(kTickDelay), act::show(), act::delay(kCloseDelay),
+                                            act::call([this] { StartClose(); })));
     if (EventPage::s_pEventPage) EventPage::s_pEventPage->CheckGetReward();
 }
 
 void DailyRewardPopup::EndClose() {
     m_bOpening = false;
-    for (engine::Node** node : {&m_pRewardNode, &m_pRewardBlack, &m_pRewardCheck}) {
-        if (*node) std::exchange(*node, nullptr)->removeFromParent();
-    }
+    RemoveNode(m_pRewardNode);
+    RemoveNode(m_pRewardBlack);
+    RemoveNode(m_pRewardCheck);
     EventPopup::EndClose();
 }

@@ -14,14 +14,12 @@ EventPopup::EventPopup(KxScene* scene, int layer, engine::Size panel, EventData*
     : Popup(scene, layer, panel), m_pEventData(event) {}
 
 void EventPopup::Present() {
-    // Showing a shown popup only refills it, and must not count the coin button twice.
-    if (!isVisible()) m_pScene->ShowCoinBtn(true);
+    HoldCoinBtn();
     KxSound::sPlay(SOUND_POPUP);
     SlideIn();
 }
 
 void EventPopup::StartClose() {
-    m_pScene->ShowCoinBtn(false);
     if (std::exchange(m_bRemainTime, false)) unschedule(kTimer);
     Popup::StartClose();
 }

@@ -12,6 +12,8 @@ public:
     void EndClose() override;
 
 protected:
+    static constexpr char kTickPicture[] = "shop/event_check.png";
+
     EventPopup(KxScene* scene, int layer, engine::Size panel, EventData* event);
 
     // The end of every StartShow.

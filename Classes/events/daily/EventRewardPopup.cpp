@@ -4,6 +4,7 @@
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/core/KxSound.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/events/Chest.h"
 #include "Classes/events/RewardItems.h"
 #include "Classes/events/daily/EventData.h"
@@ -14,9 +15,7 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr std::uint8_t kOpacity = 220;
 constexpr float kEntryX = 340;
-constexpr float kExitX = -180;
 constexpr engine::Vec2 kBoxHome{160, 200};
 constexpr float kCoinScale = 0.8f;
 constexpr float kFlySeconds = 0.3f;
@@ -32,10 +31,8 @@ engine::ActionPtr FlyToCounter(engine::Vec2 target) {
 
 }  // namespace
 
-EventRewardPopup::EventRewardPopup(KxScene* scene) : ModalLayer(kOpacity), m_pScene(scene) {
-    m_pContent = add<engine::Node>(0);
-    m_pContent->setContentSize(GameConst::SIZE_DESIGN);
-    m_pContent->setAnchor(engine::anchor::kMiddle);
+EventRewardPopup::EventRewardPopup(KxScene* scene) : ModalLayer(chest::kShadeOpacity), m_pScene(scene) {
+    m_pContent = chest::AddStage(this);
 
     m_pGetBtn =
         ui::AddButton(m_pContent, kGetButton, {}, std::bind_front(&EventRewardPopup::ClickGet, this), {.halo = true});
@@ -195,17 +192,14 @@ void EventRewardPopup::EndFreeReward() {
 // ---- Leaving
 
 void EventRewardPopup::StartHide() {
-    m_pContent->runAction(
-        act::sequence(act::backOut(act::moveTo(Popup::kSlideSeconds, {kExitX, GameConst::s_WinCenter.y})),
-                      act::call([this] { EndHide(); })));
+    chest::SlideAway(m_pContent, [this] { EndHide(); });
 }
 
 void EventRewardPopup::EndHide() {
     m_bBusy = false;
     setVisible(false);
     m_pScene->SetCoinBtnLock(false);
-    for (engine::Node** item : {&m_pItemSpr, &m_pLastItemSpr}) {
-        if (*item) std::exchange(*item, nullptr)->removeFromParent();
-    }
+    RemoveNode(m_pItemSpr);
+    RemoveNode(m_pLastItemSpr);
     if (const auto done = std::exchange(m_fnDone, nullptr)) done();
 }

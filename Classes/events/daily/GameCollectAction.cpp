@@ -12,6 +12,8 @@ namespace act = engine::act;
 namespace {
 
 constexpr float kPanelScale = 0.8f;
+constexpr float kFillSeconds = 0.4f;
+constexpr float kLingerSeconds = 0.3f;
 constexpr engine::Vec2 kGaugePlace{38, 14};
 // An item flight drifts this far to the left, so it starts as far to the right of the icon.
 constexpr float kFlightDrift = 40;
@@ -46,13 +48,13 @@ void GameCollectAction::StartBezierMove() {
 void GameCollectAction::EndBezierCoinMove(int amount) {
     const float percent = m_pEventData->GetPercent(m_pEventData->GetCurCount() + amount);
     m_pGauge->runAction(
-        act::sequence(act::progressTo(0.4f, percent), act::call([this, amount] { EndBezierCoin(amount); })));
+        act::sequence(act::progressTo(kFillSeconds, percent), act::call([this, amount] { EndBezierCoin(amount); })));
     runAction(act::sequence(act::scaleTo(0.1f, 0.64f), act::scaleTo(0.2f, 0.96f), act::scaleTo(0.1f, kPanelScale)));
 }
 
 void GameCollectAction::EndBezierCoin(int amount) {
     m_pEventData->SetCurCount(m_pEventData->GetCurCount() + amount);
     m_pCountLabel->setText(m_pEventData->GetCountString());
-    runAction(act::sequence(act::delay(0.3f), act::call(m_fnDone), act::removeSelf()));
+    runAction(act::sequence(act::delay(kLingerSeconds), act::call(m_fnDone), act::removeSelf()));
     m_pBgBlack->SetHide();
 }

@@ -21,8 +21,6 @@ namespace {
 
 constexpr float kWidth = GameConst::SIZE_SEASON_ITEM.width;
 constexpr float kMiddleX = kWidth / 2;
-constexpr float kPremiumX = 80;
-constexpr float kFreeX = 240;
 constexpr float kTopBarHeight = 140;
 constexpr float kListUnderTopBar = 6;
 
@@ -38,6 +36,8 @@ constexpr engine::Vec2 kLockTravel{180, 0};
 constexpr float kLockSeconds = 0.6f;
 constexpr float kGaugeSeconds = 0.3f;
 constexpr float kLightReach = 340;
+constexpr float kLightSweepSeconds = 2.6f;
+constexpr float kLightRestSeconds = 3;
 
 enum ScreenLayer { LAYER_BACKGROUND = -1, LAYER_LIST, LAYER_BARS, LAYER_FLYING_STAR = 16 };
 enum ContentLayer { LAYER_LOCK_LIGHT = -1, LAYER_LOCK = 42 };
@@ -57,8 +57,8 @@ engine::Widget* MakeHeader() {
     auto* header = engine::create<engine::Widget>();
     header->setContentSize({kWidth, kHeaderHeight});
     ui::AddPicture(header, "map/node_season.png", {kMiddleX, 58});
-    ui::AddPicture(header, Season::GetTicketPicture(false), {kPremiumX, 34});
-    ui::AddPicture(header, Season::GetTicketPicture(true), {kFreeX, 34});
+    ui::AddPicture(header, Season::GetTicketPicture(false), {SeasonItem::kPremiumX, 34});
+    ui::AddPicture(header, Season::GetTicketPicture(true), {SeasonItem::kFreeX, 34});
     return header;
 }
 
@@ -138,10 +138,7 @@ void Season::AddGauge(engine::Node* bars) {
     m_pStarLabel =
         ui::AddNumber(bars, "", middle, {.size = 14, .color = GameConst::COLOR_BTN, .edge = ui::Edge::Outline});
     ui::AddPicture(bars, "map/season_star.png", FromTop(60, kBelowTop));
-    const engine::Vec2 rankPlace = FromTop(260, kBelowTop);
-    ui::AddPicture(bars, "map/season_rank.png", rankPlace);
-    m_pRankLabel =
-        ui::AddNumber(bars, "", rankPlace, {.size = 13, .color = GameConst::COLOR_BTN, .edge = ui::Edge::Outline});
+    m_pRankLabel = SeasonItem::sAddRankPlate(bars, FromTop(260, kBelowTop));
     m_pCountdown = bars->add<Countdown>(0, FromTop(kMiddleX, 120), 13);
 }
 
@@ -190,8 +187,8 @@ void Season::SetLockSpr() {
     if (!m_pLockLight) {
         m_pLockLight = ui::AddPicture(m_pListView, "map/season_light.png", {}, 2, LAYER_LOCK_LIGHT);
         m_pLockLight->setAnchor(engine::anchor::kTopLeft);
-        m_pLockLineLeft = ui::AddPicture(m_pListView, kLockLine, {kPremiumX, 0}, 1, LAYER_LOCK);
-        m_pLockLineRight = ui::AddPicture(m_pListView, kLockLine, {kFreeX, 0}, 1, LAYER_LOCK);
+        m_pLockLineLeft = ui::AddPicture(m_pListView, kLockLine, {SeasonItem::kPremiumX, 0}, 1, LAYER_LOCK);
+        m_pLockLineRight = ui::AddPicture(m_pListView, kLockLine, {SeasonItem::kFreeX, 0}, 1, LAYER_LOCK);
         m_pLockIcon = ui::AddPicture(m_pListView, "map/season_lock_s.png", {kMiddleX, 0}, 1, LAYER_LOCK);
     }
     for (engine::Sprite* part : {m_pLockLineLeft, m_pLockLineRight, m_pLockIcon}) {
@@ -205,8 +202,8 @@ void Season::LightStartPosition() {
     m_pLockLight->setVisible(!IsAllClear());
     if (IsAllClear()) return;
     m_pLockLight->setPosition(-kLightReach, GetLockY());
-    m_pLockLight->runAction(act::sequence(act::moveTo(2.6f, {kLightReach, GetLockY()}), act::delay(3),
-                                          act::call([this] { LightStartPosition(); })));
+    m_pLockLight->runAction(act::sequence(act::moveTo(kLightSweepSeconds, {kLightReach, GetLockY()}),
+                                          act::delay(kLightRestSeconds), act::call([this] { LightStartPosition(); })));
 }
 
 // Every player owns the premium lane, so the badge always has its owned look and its light rests out of sight.

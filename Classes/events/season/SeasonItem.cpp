@@ -3,6 +3,7 @@
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/core/Languages.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/core/TextIds.h"
 #include "Classes/events/season/ItemBalloon.h"
 #include "Classes/events/season/Season.h"
@@ -12,8 +13,6 @@
 
 namespace {
 
-constexpr float kPremiumX = 80;
-constexpr float kFreeX = 240;
 constexpr engine::Vec2 kMiddle = GameConst::SIZE_SEASON_ITEM.center();
 constexpr ui::ButtonLook kClaimButton{"map/btn_season_get.png", "map/btn_season_get_on.png", "map/btn_season_get.png"};
 
@@ -23,22 +22,20 @@ SeasonManager& Pass() {
     return *SeasonManager::s_pSeasonManager;
 }
 
-template <class NodeType>
-void Discard(NodeType*& node) {
-    if (node) std::exchange(node, nullptr)->removeFromParent();
-}
-
 }  // namespace
 
 SeasonItem* SeasonItem::create(int rank) {
     return engine::create<SeasonItem>(rank);
 }
 
+engine::Label* SeasonItem::sAddRankPlate(engine::Node* parent, engine::Vec2 at) {
+    ui::AddPicture(parent, "map/season_rank.png", at);
+    return ui::AddNumber(parent, "", at, {.size = 13, .color = GameConst::COLOR_BTN, .edge = ui::Edge::Outline});
+}
+
 SeasonItem::SeasonItem(int rank) : m_iRank(rank) {
     setContentSize(GameConst::SIZE_SEASON_ITEM);
-    ui::AddPicture(this, "map/season_rank.png", kMiddle);
-    ui::AddNumber(this, std::to_string(rank), kMiddle,
-                  {.size = 13, .color = GameConst::COLOR_BTN, .edge = ui::Edge::Outline});
+    sAddRankPlate(this, kMiddle)->setText(std::to_string(rank));
     SetSeasonItem();
 }
 
@@ -59,10 +56,10 @@ void SeasonItem::SetSeasonItem() {
 }
 
 void SeasonItem::ChangeSeason() {
-    Discard(m_pPremiumNode);
-    Discard(m_pFreeNode);
-    Discard(m_pPremiumBalloon);
-    Discard(m_pFreeBalloon);
+    RemoveNode(m_pPremiumNode);
+    RemoveNode(m_pFreeNode);
+    RemoveNode(m_pPremiumBalloon);
+    RemoveNode(m_pFreeBalloon);
     m_pSeasonData = nullptr;
     SetSeasonItem();
 }

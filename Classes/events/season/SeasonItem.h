@@ -11,6 +11,13 @@ class SeasonNode;
 
 class SeasonItem : public engine::Widget {
 public:
+    // The middles of the two lanes.
+    static constexpr float kPremiumX = 80;
+    static constexpr float kFreeX = 240;
+
+    // Returns the plate's empty number.
+    static engine::Label* sAddRankPlate(engine::Node* parent, engine::Vec2 at);
+
     static SeasonItem* create(int rank);
     explicit SeasonItem(int rank);
 

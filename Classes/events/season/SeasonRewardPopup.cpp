@@ -4,6 +4,7 @@
 #include "Classes/core/GameConst.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/core/KxSound.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/events/Chest.h"
 #include "Classes/screen/skeletons/SpineMgr.h"
 #include "Classes/ui/RewardFlight.h"
@@ -12,7 +13,6 @@ namespace act = engine::act;
 
 namespace {
 
-constexpr std::uint8_t kOpacity = 220;
 constexpr float kUnlockSeconds = 2;
 constexpr float kFlySeconds = 0.3f;
 constexpr float kShownScale = 1.2f;
@@ -21,7 +21,7 @@ constexpr float kFanRadius = 120;
 }  // namespace
 
 SeasonRewardPopup::SeasonRewardPopup(KxScene* scene)
-    : ModalLayer(kOpacity), m_pScene(scene), m_fBoxY(GameConst::s_WinCenter.y - 80) {
+    : ModalLayer(chest::kShadeOpacity), m_pScene(scene), m_fBoxY(GameConst::s_WinCenter.y - 80) {
     m_pItemHolder = add<engine::Node>(0);
     m_pBox = add<engine::Sprite>(0);
     m_pBox->setVisible(false);
@@ -59,7 +59,7 @@ void SeasonRewardPopup::StartShowSpineUnLock() {
 }
 
 void SeasonRewardPopup::EndSpineUnlock() {
-    std::exchange(m_pSpine, nullptr)->removeFromParent();
+    RemoveNode(m_pSpine);
     Finish();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/GameConst.h"
+#include "Classes/core/RemoveNode.h"
 #include "Classes/events/chain/EventLevelManager.h"
 #include "Classes/events/daily/EventMgr.h"
 #include "Classes/events/season/SeasonManager.h"
@@ -43,10 +44,6 @@ void AddCaption(GameUiButton* button, const std::string& text, float y = 13, flo
     caption->setLineSpacing(-2);
 }
 
-void Remove(GameUiButton*& button) {
-    if (button) std::exchange(button, nullptr)->removeFromParent();
-}
-
 SeasonManager& Seasons() {
     return *SeasonManager::s_pSeasonManager;
 }
@@ -76,9 +73,9 @@ HomePage::~HomePage() {
 
 void HomePage::AddPlayBtn() {
     const int level = DataMgr::s_pDataMgr->GetNextLevel();
-    GameUiButton* button = ui::AddButton(this, kPlayButton, {160, 50},
-                                         [this, level](engine::Ref* sender) { ClickPlay(sender, level); },
-                                         {.halo = true, .followsFinger = false, .z = 1});
+    GameUiButton* button =
+        ui::AddButton(this, kPlayButton, {160, 50}, [this, level](engine::Ref* sender) { ClickPlay(sender, level); },
+                      {.halo = true, .followsFinger = false, .z = 1});
     const std::string title =
         level == 1 ? ui::ShortText(TEXT_PLAY) : engine::format("%s %d", ui::ShortText(TEXT_LEVEL).c_str(), level);
     button->CreateTitleLabel(title, PlayFontSize());
@@ -100,7 +97,7 @@ void HomePage::RefreshEventBtn() {
 }
 
 void HomePage::SetWeekDayBtn() {
-    Remove(m_pWeekDayBtn);
+    RemoveNode(m_pWeekDayBtn);
     const EventData* event = EventMgr::s_pEventMgr->FindWeekEventData();
     if (!event || !event->IsShowHomePage()) return;
     m_pWeekDayBtn = AddColumnBtn(Side::Left, "map/home_btn.png", &HomePage::ClickWeekDay);
@@ -110,7 +107,7 @@ void HomePage::SetWeekDayBtn() {
 }
 
 void HomePage::SetDailyFreeBtn() {
-    Remove(m_pDailyFreeBtn);
+    RemoveNode(m_pDailyFreeBtn);
     const EventData* event = EventMgr::s_pEventMgr->FindEventData(EVENT_FREE_VIDEO);
     if (!event || !event->IsShowHomePage()) return;
     m_pDailyFreeBtn = AddColumnBtn(Side::Left, "map/home_free.png", &HomePage::ClickDailyFree);
@@ -118,7 +115,7 @@ void HomePage::SetDailyFreeBtn() {
 }
 
 void HomePage::SetEventLevelBtn() {
-    Remove(m_pEventLevelBtn);
+    RemoveNode(m_pEventLevelBtn);
     const EventLevelManager& chain = *EventLevelManager::s_pEventLevelManager;
     if (!chain.IsShowHomePage()) return;
     const std::string picture = engine::format("event_level/home_event%d.png", chain.GetEventLevelThema());
@@ -135,7 +132,7 @@ void HomePage::RefreshIapBtn() {
 }
 
 void HomePage::SetSeasonBundleBtn() {
-    Remove(m_pSeasonBundleBtn);
+    RemoveNode(m_pSeasonBundleBtn);
     m_pSeasonIap = IapManager::s_pIapManager->GetSeasonIap();
     if (!m_pSeasonIap) return;
     const std::string picture = engine::format("map/home_season_%s.png", DataMgr::s_pDataMgr->GetLanguageJapanSuffix());
@@ -144,7 +141,7 @@ void HomePage::SetSeasonBundleBtn() {
 }
 
 void HomePage::SetWeekendBundleBtn() {
-    Remove(m_pWeekendBundleBtn);
+    RemoveNode(m_pWeekendBundleBtn);
     m_pWeekendIap = IapManager::s_pIapManager->GetWeekendIap();
     if (!m_pWeekendIap) return;
     m_pWeekendBundleBtn = AddColumnBtn(Side::Right, "map/home_weekend.png", &HomePage::ClickWeekendBundle);
@@ -152,7 +149,7 @@ void HomePage::SetWeekendBundleBtn() {
 }
 
 void HomePage::SetStarterPackBtn() {
-    Remove(m_pStarterBtn);
+    RemoveNode(m_pStarterBtn);
     const stIap* row = DataMgr::s_pDataMgr->GetIapData(PRODUCT_STARTER);
     if (!row || IapManager::s_pIapManager->IsBuyStarter()) return;
     m_pStarterBtn = AddColumnBtn(Side::Right, "map/home_starter.png", &HomePage::ClickStarterPack);
@@ -161,7 +158,7 @@ void HomePage::SetStarterPackBtn() {
 
 void HomePage::SetBankBtn() {
     m_pSizeUp = nullptr;
-    Remove(m_pBankBtn);
+    RemoveNode(m_pBankBtn);
     const DataMgr& data = *DataMgr::s_pDataMgr;
     if (data.m_iUnlockLevel < kBankUnlockLevel) return;
     const int coins = data.GetBankCoin();
@@ -179,7 +176,7 @@ void HomePage::SetBankSizeUp(bool on) {
 // ---- The season banner
 
 void HomePage::SetSeasonBtn() {
-    Remove(m_pSeasonBtn);
+    RemoveNode(m_pSeasonBtn);
     m_pTicket = m_pSeasonStar = m_pSeasonHalo = nullptr;
     m_pStarLabel = m_pRankLabel = nullptr;
     m_pSeasonGauge = nullptr;

@@ -1,4 +1,5 @@
 // The popups that only the map opens, and what reaches them from outside: videos and the games service's answers.
+#include "Classes/core/RemoveNode.h"
 #include "Classes/events/chain/EventLevelInfoPopup.h"
 #include "Classes/events/chain/EventLevelManager.h"
 #include "Classes/events/chain/EventLevelMap.h"
@@ -51,12 +52,12 @@ void MapScene::ShowSeasonInfoPopup() {
 
 void MapScene::RemoveSeasonPopup() {
     if (m_pSeasonInfoPopup) std::exchange(m_pSeasonInfoPopup, nullptr)->Remove();
-    if (m_pSeasonRewardPopup) std::exchange(m_pSeasonRewardPopup, nullptr)->removeFromParent();
+    RemoveNode(m_pSeasonRewardPopup);
     if (ui::IsShowing(m_pSeason)) {
         ShowCoinBtn(false);
         if (m_bArrival) EndCheckSeason(true);
     }
-    if (m_pSeason) std::exchange(m_pSeason, nullptr)->removeFromParent();
+    RemoveNode(m_pSeason);
 }
 
 void MapScene::ShowEventLevelMap() {

@@ -15,11 +15,9 @@ namespace {
 constexpr int kReward = 300;
 constexpr int kVideoReward = 2 * kReward;
 
-constexpr std::uint8_t kOpacity = 220;
 constexpr engine::Vec2 kCentre = GameConst::SIZE_DESIGN.center();
 constexpr float kBoxScale = 1.5f;
 constexpr float kCoinScale = 2;
-constexpr float kExitX = -180;
 
 // The buttons are shrunk; what is on them is enlarged back.
 constexpr engine::Vec2 kButtonScale{0.52f, 0.77f};
@@ -34,14 +32,12 @@ engine::ActionPtr Hop(float seconds, float height, float scaleX = kBoxScale, flo
 }  // namespace
 
 ResultRewardPopup::ResultRewardPopup(GameScene* scene)
-    : ModalLayer(kOpacity),
+    : ModalLayer(chest::kShadeOpacity),
       m_pScene(scene),
-      m_pContent(add<engine::Node>(0)),
+      m_pContent(chest::AddStage(this)),
       m_pBoxSpr(ui::AddPicture(m_pContent, chest::kSmall.closed, kCentre, kBoxScale)),
       m_pCoinSpr(ui::AddPicture(m_pContent, "shop/coin_icon_2.png", kCentre, kCoinScale)),
       m_pCountLabel(ui::AddNumber(m_pCoinSpr, "", {28, -6}, {.size = 10, .edge = ui::Edge::Outline})) {
-    m_pContent->setContentSize(GameConst::SIZE_DESIGN);
-    m_pContent->setAnchor(engine::anchor::kMiddle);
     AddButtons();
 }
 
@@ -140,8 +136,7 @@ void ResultRewardPopup::EndBezierCoin() {
 }
 
 void ResultRewardPopup::StartHide() {
-    m_pContent->runAction(act::sequence(act::backOut(act::moveTo(0.5f, {kExitX, GameConst::s_WinCenter.y})),
-                                        act::call([this] { EndHide(); })));
+    chest::SlideAway(m_pContent, [this] { EndHide(); });
 }
 
 void ResultRewardPopup::EndHide() {

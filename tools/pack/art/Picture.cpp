@@ -61,7 +61,7 @@ Picture::Picture(XmlNode element) : name(element.get("name")), place(element.pla
             throw std::invalid_argument("a side must have 1 to " + toText(kLongestSide) + " pixels");
         }
 
-        for (const char* own : {"name", "size", "density", "origin"}) element.take(own);
+        for (const char* own : {"name", "size", "density", "enlarged", "origin"}) element.take(own);
         element.name = "g";
         XmlNode document = toPlainSvg(std::move(element), density * oversampling(*this));
         document.set("width", toText(width));

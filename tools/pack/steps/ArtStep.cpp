@@ -8,10 +8,10 @@ namespace pack {
 namespace {
 
 // A picture that the game enlarges gets a twin with twice the pixels, which the engine draws in its place.
-XmlNode sharpTwin(XmlNode picture) {
+XmlNode sharpTwin(XmlNode picture, double density) {
     const fs::path name = picture.get("name");
     picture.set("name", (name.parent_path() / name.stem()).string() + "@2x" + name.extension().string());
-    picture.set("density", "2");
+    picture.set("density", std::to_string(2 * density));
     return picture;
 }
 
@@ -51,8 +51,11 @@ void addArtJobs(const fs::path& assets, Jobs& jobs) {
         if (file.lexically_relative(assets / "art").begin()->string() == "shared") continue;
         for (const XmlNode& element : library.load(file).children) {
             if (element.name == "picture") {
-                jobs.push_back(pictureJob(Picture(element)));
-                if (element.get("density", "") == "1") jobs.push_back(pictureJob(Picture(sharpTwin(element))));
+                const Picture picture(element);
+                jobs.push_back(pictureJob(picture));
+                if (picture.density == 1 || element.get("enlarged", "") == "1") {
+                    jobs.push_back(pictureJob(Picture(sharpTwin(element, picture.density))));
+                }
             } else if (element.name == "sheet") {
                 jobs.push_back(sheetJob(element));
             } else {
