@@ -56,6 +56,7 @@ public:
         pango_attr_list_insert(attributes.get(),
                                pango_attr_line_height_new_absolute(toPango(block.fontSize * kLineHeight)));
         pango_attr_list_insert(attributes.get(), pango_attr_insert_hyphens_new(FALSE));
+        if (locale_.starts_with("ko")) keepWordsWhole(attributes.get(), text.get());
         for (const TextBlock::Span& span : block.spans)
             pango_attr_list_change(attributes.get(), colorOf(span, text.get()));
         pango_layout_set_attributes(layout.get(), attributes.get());
@@ -114,6 +115,18 @@ private:
         return Owned<char, g_free>(pango_font_description_to_string(font.get())).get();
     }
 
+    // Korean is written with spaces, but Pango would break it after any syllable.
+    static void keepWordsWhole(PangoAttrList* attributes, std::string_view text) {
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+            PangoAttribute* word = pango_attr_allow_breaks_new(FALSE);
+            word->start_index = static_cast<guint>(start);
+            word->end_index = static_cast<guint>(end);
+            pango_attr_list_insert(attributes, word);
+            start = end + 1;
+        }
+    }
+
     static PangoAttribute* colorOf(const TextBlock::Span& span, const char* text) {
         auto byteOf = [text](long letter) {
             return static_cast<guint>(g_utf8_offset_to_pointer(text, std::clamp(letter, 0L, g_utf8_strlen(text, -1))) -
@@ -151,6 +164,24 @@ void paintSilhouette(cairo_t* cairo, PangoLayout* layout, Vec2 offset, float out
     cairo_fill(cairo);
 }
 
+// Narrows a centred, wrapped text as far as it keeps its number of lines, so that no last word stands alone.
+// Returns how far its middle has moved to the left, in Pango's units.
+int balanceLines(PangoLayout* layout) {
+    if (pango_layout_get_alignment(layout) != PANGO_ALIGN_CENTER || !pango_layout_is_wrapped(layout)) return 0;
+    constexpr int kHalvings = 5;
+    const int full = pango_layout_get_width(layout);
+    const int lines = pango_layout_get_line_count(layout);
+    int width = full;
+    for (int halving = 0, cut = full / 4; halving < kHalvings; ++halving, cut /= 2) {
+        int widest = 0;
+        pango_layout_set_width(layout, width - cut);
+        pango_layout_get_size(layout, &widest, nullptr);
+        if (pango_layout_get_line_count(layout) == lines && widest <= width - cut) width -= cut;
+    }
+    pango_layout_set_width(layout, width);
+    return (full - width) / 2;
+}
+
 }  // namespace
 
 Size measureText(const TextBlock& block) {
@@ -159,6 +190,7 @@ Size measureText(const TextBlock& block) {
 
 TextImage renderText(const TextBlock& block, float pixelsPerUnit) {
     const LayoutPtr layout = Typesetter::get().layout(block);
+    const float indent = toUnits(balanceLines(layout.get()));
     PangoRectangle ink;
     pango_layout_get_extents(layout.get(), &ink, nullptr);
     const float margin =
@@ -166,7 +198,7 @@ TextImage renderText(const TextBlock& block, float pixelsPerUnit) {
     auto pixels = [=](float units) { return static_cast<int>(std::ceil(units * pixelsPerUnit)); };
 
     TextImage image;
-    image.origin = {pixels(margin - toUnits(ink.x)), pixels(margin - toUnits(ink.y))};
+    image.origin = {pixels(margin - indent - toUnits(ink.x)), pixels(margin - toUnits(ink.y))};
     Bitmap& bitmap = image.bitmap;
     bitmap.width = pixels(toUnits(ink.width) + 2 * margin) + 1;
     bitmap.height = pixels(toUnits(ink.height) + 2 * margin) + 1;
@@ -177,7 +209,7 @@ TextImage renderText(const TextBlock& block, float pixelsPerUnit) {
         bitmap.width * static_cast<int>(sizeof(Color))));
     const Owned<cairo_t, cairo_destroy> owner(cairo_create(surface.get()));
     cairo_t* cairo = owner.get();
-    cairo_translate(cairo, image.origin.x, image.origin.y);
+    cairo_translate(cairo, image.origin.x + indent * pixelsPerUnit, image.origin.y);
     cairo_scale(cairo, pixelsPerUnit / kLayoutScale, pixelsPerUnit / kLayoutScale);
     paintSilhouette(cairo, layout.get(), block.shadowOffset, block.outlineWidth, block.shadowColor);
     if (block.outlineWidth > 0) paintSilhouette(cairo, layout.get(), {}, block.outlineWidth, block.outlineColor);
