@@ -95,6 +95,7 @@ public:
     void ApplyLoadCloud();
     // Ends the engine once every save has been written.
     void QuitApp();
+    static bool sIsQuitting() { return s_bChangeScene && !s_bChangeHoldsLock; }
     void afterAsyncQuitApp(void*);
     // Drops the last scene and whatever locks it left, at the application's end.
     static void sReleaseNowScene();

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
-#include "engine/backend/Owned.h"
+#include <filesystem>
+
+#include "engine/backend/SdlSurface.h"
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -98,10 +100,7 @@ std::unique_ptr<Window> Window::open(const Options& options, std::string& error)
 }
 
 void Window::setIcon(const Bitmap& icon) {
-    const Owned<SDL_Surface, SDL_FreeSurface> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(icon.pixels.data()), icon.width, icon.height, 32,
-                                           icon.width * static_cast<int>(sizeof(Color)), SDL_PIXELFORMAT_RGBA32));
-    if (surface && !icon.pixels.empty()) SDL_SetWindowIcon(native_->window.get(), surface.get());
+    if (const SdlSurface surface = surfaceOver(icon)) SDL_SetWindowIcon(native_->window.get(), surface.get());
 }
 
 void Window::fitViewport() {
@@ -124,7 +123,10 @@ Vec2 Window::pictureAt(int x, int y) const {
 std::optional<WindowEvent> Window::nextEvent(double seconds) {
     using Kind = WindowEvent::Kind;
     SDL_Event event;
-    for (int wait = static_cast<int>(seconds * 1000); SDL_WaitEventTimeout(&event, std::exchange(wait, 0));) {
+    // An event that the game has no use for, such as a hovering mouse, does not shorten the wait.
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
+    auto millisecondsLeft = [deadline] { return static_cast<int>(deadline - std::min(SDL_GetTicks64(), deadline)); };
+    while (SDL_WaitEventTimeout(&event, millisecondsLeft())) {
         switch (event.type) {
             case SDL_QUIT: return WindowEvent{Kind::Close};
             case SDL_MOUSEBUTTONDOWN:
@@ -163,8 +165,8 @@ void Window::showMessage(const std::string& title, const std::string& text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), native_->window.get());
 }
 
-std::string programFolder() {
-    return takeString(SDL_GetBasePath());
+std::string packageFolder() {
+    return std::filesystem::path(takeString(SDL_GetBasePath()) + "../package/").lexically_normal();
 }
 
 std::string userDataFolder(const std::string& application) {

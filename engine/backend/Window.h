@@ -61,8 +61,9 @@ inline float phoneDotsPerInch(Size pixels) {
     return pixels.width / kPhoneInchesWide;
 }
 
-// Both end with a slash. The second is made if need be, and is empty when that fails.
-std::string programFolder();
+// The game's files, which lie beside the running program's folder.
+std::string packageFolder();
+// Made if need be; empty when that fails.
 std::string userDataFolder(const std::string& application);
 // Such as "de_DE"; "en" when the desktop does not say.
 std::string preferredLocale();

@@ -88,7 +88,8 @@ void Input::wheel(Vec2 point, float distance) {
     if (!enabled_ || !takers_.empty()) return;
     for (Node* node = nodeAt(point); node; node = node->parent()) {
         auto* list = dynamic_cast<ScrollView*>(node);
-        if (list && list->direction() == ScrollView::Direction::Vertical) return list->scrollByWheel(distance);
+        if (!list || !list->isTouchEnabled() || list->direction() != ScrollView::Direction::Vertical) continue;
+        return list->scrollByWheel(distance);
     }
 }
 

@@ -62,7 +62,10 @@ void Runtime::drawScene() {
     Renderer* renderer = platform.renderer;
     if (!renderer) return;
     Layout::layoutRequested();
-    renderer->beginFrame(view.size(), {view.scaleX(), view.scaleY()});
+    // Not view.size(): squeezing its rounded-up height into the surface would take pictures and text off the pixel
+    // grid.
+    const Size shown{view.pixelSize().width / view.scaleX(), view.pixelSize().height / view.scaleY()};
+    renderer->beginFrame(shown, {view.scaleX(), view.scaleY()});
     if (scene_) scene_->visit(*renderer, {});
     renderer->endFrame();
 }
@@ -82,7 +85,7 @@ void Runtime::rendererRecreated() {
 }
 
 void Runtime::startAnimation() {
-    resuming_ = !std::exchange(animating_, true);
+    resuming_ |= !std::exchange(animating_, true);
 }
 
 void Runtime::purgeCachedData() {

@@ -13,6 +13,8 @@ constexpr float kEdgeDecay = 32.f;    // per second, beyond the end
 constexpr float kRestSpeed = 12.f;    // units a second
 constexpr float kMaxSpeed = 4000.f;   // units a second
 constexpr double kFlingWindow = 0.1;  // the last seconds of a drag give its speed
+// Moves that waited for one frame arrive all at once, though the finger took that frame to make them.
+constexpr double kShortestFling = 1. / 60;
 
 }  // namespace
 
@@ -148,7 +150,8 @@ void ScrollView::handleRelease(const Touch&) {
 float ScrollView::releaseVelocity() const {
     const double seconds = samples_.back().time - samples_.front().time;
     if (seconds <= 0 || deviceClock().steadySeconds() - samples_.back().time > kFlingWindow) return 0;
-    const auto speed = static_cast<float>((samples_.back().position - samples_.front().position) / seconds);
+    const float distance = samples_.back().position - samples_.front().position;
+    const auto speed = static_cast<float>(distance / std::max(seconds, kShortestFling));
     return std::clamp(speed, -kMaxSpeed, kMaxSpeed);
 }
 

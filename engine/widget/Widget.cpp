@@ -71,8 +71,9 @@ bool Widget::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+// A widget that a list carries along under the finger has lost its highlight for good: the finger never comes back.
 void Widget::onTouchMoved(const Touch& touch) {
-    if (highlighted_ || regainsHighlight()) setHighlighted(hitTest(touch.location));
+    if (highlighted_ || (regainsHighlight() && !hitTest(touch.previous))) setHighlighted(hitTest(touch.location));
     announce(TouchPhase::Moved, touch);
 }
 

@@ -10,6 +10,8 @@ constexpr double kBackgroundFrame = 0.1;
 // A frame that comes this close to its time counts as on time, which keeps motion even.
 constexpr double kFrameJitter = 0.002;
 constexpr float kUnitsPerNotch = 60;
+// A mouse reports every pixel, and a list judges the direction of a drag by its first move.
+constexpr float kPointerSlop = 3;  // units
 
 }  // namespace
 
@@ -32,6 +34,12 @@ void Player::handleEventsUntil(double time) {
     while (const auto event = window_.nextEvent(std::max(0.0, time - now()))) handle(*event);
 }
 
+void Player::movePointer(engine::Vec2 point) {
+    if (restingAt_ && restingAt_->distance(point) < kPointerSlop) return;
+    restingAt_.reset();
+    runtime_.input.touchMoved(point);
+}
+
 void Player::handle(const engine::WindowEvent& event) {
     using Kind = engine::WindowEvent::Kind;
     if (closing_) return;
@@ -40,9 +48,10 @@ void Player::handle(const engine::WindowEvent& event) {
     const engine::Vec2 point{event.point.x * view.width, event.point.y * view.height};
     switch (event.kind) {
         case Kind::PointerDown:
+            restingAt_ = point;
             if (engine::Rect{{}, view}.contains(point)) input.touchBegan(point);
             break;
-        case Kind::PointerMove: input.touchMoved(point); break;
+        case Kind::PointerMove: movePointer(point); break;
         case Kind::PointerUp: input.touchEnded(point); break;
         case Kind::Wheel: input.wheel(point, -event.notches * kUnitsPerNotch); break;
         case Kind::BackDown: input.keyPressed(engine::kKeyBack); break;

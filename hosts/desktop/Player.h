@@ -15,10 +15,12 @@ public:
 private:
     void handleEventsUntil(double time);
     void handle(const engine::WindowEvent& event);
+    void movePointer(engine::Vec2 point);
     double now() const { return runtime_.platform.clock->steadySeconds(); }
 
     engine::Window& window_;
     engine::Runtime& runtime_;
+    std::optional<engine::Vec2> restingAt_;  // where the button went down, until the pointer has really left
     bool minimized_ = false;
     bool closing_ = false;
 };

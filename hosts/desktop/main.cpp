@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     const DataFolder claim(data);
     if (!claim.problem().empty()) return fail(claim.problem());
 
-    const std::string package = engine::programFolder() + "../package";
+    const std::string package = engine::packageFolder();
     engine::Files files({package}, data);
     if (!files.exists(kIconFile)) return fail("the game's files are not in " + package + "; run ./play to build them");
 

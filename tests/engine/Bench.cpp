@@ -11,7 +11,7 @@ constexpr float kPixelsPerUnit = 2;
 
 }  // namespace
 
-EngineBench::EngineBench(Drawing drawing) : files({package.path(), programFolder() + "../package"}, package.path()) {
+EngineBench::EngineBench(Drawing drawing) : files({package.path(), packageFolder()}, package.path()) {
     if (drawing == Drawing::On) {
         std::string error;
         window = Window::open({"test", kPixels, true, {}}, error);

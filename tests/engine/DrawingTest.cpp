@@ -134,6 +134,13 @@ TEST_F(Drawing, ParticlesAndStreaksShowAndGo) {
     EXPECT_EQ(scene->children().size(), 1u);
 }
 
+TEST_F(Drawing, AHeightOfNoWholeNumberOfUnitsIsNotSqueezed) {
+    view().setDesignResolution({33, 0}, ResolutionPolicy::FixedWidth);  // 49.5 units high
+    scene->addChild(box(kWhite, {0, 0, 33, 33}));
+    draw();
+    EXPECT_EQ(inkBox(), Rect(0, 0, 320, 320));
+}
+
 TEST_F(Drawing, ArabicIsJoined) {
     inkOf("مستقبل");
     EXPECT_EQ(inkRuns(), 1);

@@ -88,6 +88,36 @@ TEST_F(Touches, AListScrollsUnderItsButtonsAndCancelsTheClick) {
     EXPECT_FALSE(list->isScrolling());
 }
 
+TEST_F(Touches, ADraggedButtonIsNotPressedAgainWithEveryMove) {
+    struct Counting : Button {
+        void showPressed() override { ++presses; }
+        int presses = 0;
+    };
+    ListView* list = addList();
+    auto* button = create<Counting>();
+    button->setContentSize({320, 100});
+    list->insertItem(button, 0);
+    press({50, 210}, {50, 290}, 8);
+    EXPECT_EQ(button->presses, 1);
+}
+
+TEST_F(Touches, MovesThatArriveInOneBurstAreNoViolentFlick) {
+    struct HastyClock : Clock {
+        std::int64_t now() const override { return 0; }
+        double steadySeconds() const override { return ++readings * 1e-6; }
+        mutable int readings = 0;
+    } hasty;
+    runtime.emplace(Platform{&files, &hasty, &audio, &java});
+    runtime->runScene(scene = create<Scene>());
+    ListView* list = addList();
+    input().touchBegan({50, 100});
+    input().touchMoved({50, 115});
+    input().touchEnded({50, 115});
+    frames(300);
+    EXPECT_LT(list->innerPosition().y, -300);
+    runtime.reset();
+}
+
 TEST_F(Touches, AListBouncesBackAndFollowsTheWheel) {
     ListView* list = addList();
     press({50, 250}, {50, 50}, 10);

@@ -7,6 +7,7 @@
 #include "Classes/core/CallCpp.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxScene.h"
+#include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "engine/backend/Window.h"
 #include "engine/render/Image.h"
@@ -63,7 +64,7 @@ private:
 };
 
 std::vector<std::string> packageFolders(const Options& options) {
-    std::vector<std::string> folders{engine::programFolder() + "../package"};
+    std::vector<std::string> folders{engine::packageFolder()};
     if (!options.overlay.empty()) folders.insert(folders.begin(), options.overlay);
     return folders;
 }
@@ -181,7 +182,12 @@ bool Driver::reachMap() {
     return false;
 }
 
+// A scene that is leaving starts no second change, and under the pause popup time stands still for the vignette too.
 void Driver::level(int number) {
+    const bool paused = GameManager::s_pGM && GameManager::s_pGM->GetPlayState() == PLAY_PAUSED;
+    if (paused || KxScene::s_bChangeScene) settle();
+    if (hasEnded()) return;
+    if (paused) KxScene::sResumeTimeScale();
     DataMgr::s_pDataMgr->m_iPlayLevel = number;
     KxScene::s_pNowScene->ChangeShadowScene(SCENE_GAME, 0);
 }

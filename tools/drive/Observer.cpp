@@ -4,10 +4,12 @@
 
 #include <typeindex>
 
+#include "Classes/core/ZOrder.h"
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/GameScene.h"
 #include "Classes/screen/Tutorial.h"
+#include "Classes/screen/popups/CheckButton.h"
 #include "Classes/screen/popups/ResultRewardPopup.h"
 #include "Classes/ui/BgBlack.h"
 #include "Classes/ui/Popup.h"
@@ -18,7 +20,6 @@ namespace {
 
 using engine::Node;
 
-constexpr int kLowestPopupLayer = 11;
 // These cover the screen as a popup does, without being named one.
 constexpr std::string_view kOverlays[] = {"Episode", "EventLevelMap", "Season", "Tutorial", "UseItem"};
 // These come and go without an answer.
@@ -48,7 +49,7 @@ std::vector<const Node*> upperNodes() {
     std::vector<const Node*> nodes;
     if (const engine::Scene* scene = engine::runtime().runningScene()) {
         for (const auto& child : scene->children()) {
-            if (child->zOrder() >= kLowestPopupLayer && child->isVisible()) nodes.push_back(child.get());
+            if (child->zOrder() >= Z_POPUP && child->isVisible()) nodes.push_back(child.get());
         }
     }
     return nodes;
@@ -105,7 +106,8 @@ const Node* listenerOfButton(const Node& node) {
     const auto* widget = dynamic_cast<const engine::Widget*>(&node);
     const bool isButton = dynamic_cast<const engine::Button*>(&node) ||
                           dynamic_cast<const engine::RadioButton*>(&node) ||
-                          dynamic_cast<const engine::MenuItem*>(&node) || (widget && widget->hasClickListener());
+                          dynamic_cast<const engine::MenuItem*>(&node) || dynamic_cast<const CheckButton*>(&node) ||
+                          (widget && widget->hasClickListener());
     return isButton ? &node : nullptr;
 }
 

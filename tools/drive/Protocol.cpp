@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "Classes/board/Board.h"
+#include "Classes/core/Bridge.h"
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/match/GameManager.h"
@@ -30,10 +31,14 @@ Json outcome(bool ok, const char* error) {
     return ok ? success() : failure(error);
 }
 
+bool isAtEnd(Words& words) {
+    return words.eof() || (words >> std::ws).eof();
+}
+
 std::string restOf(Words& words) {
     std::string rest;
     std::getline(words >> std::ws, rest);
-    return rest;
+    return rest.ends_with('\r') ? rest.substr(0, rest.size() - 1) : rest;
 }
 
 template <class Range, class Convert = std::identity>
@@ -102,17 +107,32 @@ Json record(Driver&, Words&) {
 }
 
 Json send(Driver& driver, Words& words) {
-    constexpr int kAchievementStates = 23, kCloudText = 24;
-    int id = 0, a = 0, b = 0;
-    if (!(words >> id)) return failure("expected: send ID ARG...");
-    if (id == kAchievementStates || id == kCloudText) {
+    constexpr const char* kUsage = "expected: send ID, then one or two integers or, for an id that takes one, a text";
+    int id = 0;
+    if (!(words >> id)) return failure(kUsage);
+    if (id == CALLBACK_ACHIEVEMENTS || id == CALLBACK_CLOUD_LOADED) {
         driver.send(id, restOf(words));
-    } else if (words >> a >> b) {
+        return success();
+    }
+    int a = 0, b = 0;
+    if (!isAtEnd(words) && !(words >> a)) return failure(kUsage);
+    if (isAtEnd(words)) {
+        driver.send(id, a);
+    } else if (words >> b && isAtEnd(words)) {
         driver.send(id, a, b);
     } else {
-        driver.send(id, a);
+        return failure(kUsage);
     }
     return success();
+}
+
+Json frames(Driver& driver, int count) {
+    driver.frames(count);
+    return outcome(count >= 0, "time does not run backwards");
+}
+
+Json settle(Driver& driver) {
+    return outcome(driver.settle() || driver.hasEnded() || KxScene::sIsQuitting(), "the game did not settle");
 }
 
 // A command that reads the arguments of `act` from the line. `act` answers nothing, or the command's reply.
@@ -121,7 +141,7 @@ auto taking(Act act) {
     return [act](Driver& driver, Words& words) -> Json {
         std::tuple<Arguments...> arguments;
         std::apply([&](auto&... each) { static_cast<void>((words >> ... >> each)); }, arguments);
-        if (!words) return failure(engine::format("expected %zu numbers", sizeof...(Arguments)));
+        if (!words || !isAtEnd(words)) return failure(engine::format("expected %zu numbers", sizeof...(Arguments)));
         auto run = [&](auto... each) { return std::invoke(act, driver, each...); };
         if constexpr (std::is_void_v<decltype(std::apply(run, arguments))>) {
             std::apply(run, arguments);
@@ -133,8 +153,8 @@ auto taking(Act act) {
 }
 
 const std::map<std::string, std::function<Json(Driver&, Words&)>> kCommands = {
-    {"frames", taking<int>(&Driver::frames)},
-    {"settle", taking([](Driver& d) { return outcome(d.settle(), "the game did not settle"); })},
+    {"frames", taking<int>(frames)},
+    {"settle", taking(settle)},
     {"tap", taking<float, float>([](Driver& d, float x, float y) {
          d.tap({x, y});
      })},
@@ -171,7 +191,11 @@ Json runCommand(Driver& driver, const std::string& line) {
     words >> name;
     const auto command = kCommands.find(name);
     if (command == kCommands.end()) return failure("unknown command: " + name);
-    return driver.hasEnded() ? failure("the game has ended") : command->second(driver, words);
+    if (driver.hasEnded()) return failure("the game has ended");
+    const Json reply = command->second(driver, words);
+    // Left to the frames, which command is the last to be answered would depend on the disk's speed.
+    if (KxScene::sIsQuitting()) driver.quit();
+    return reply;
 }
 
 }  // namespace drive
