@@ -23,6 +23,8 @@ namespace {
 constexpr float kTopBarHeight = 113.f;
 constexpr float kBottomBarHeight = 48.f;
 constexpr engine::Size kDigitCell{18, 23};  // 36 by 46 pixels
+// Right of the middle, so that two digits stay clear of the screen's edge as they swell.
+constexpr engine::Vec2 kMovesAnchor{0.66f, 0.5f};
 constexpr float kLevelFontSize = 12.f;
 constexpr float kLevelLabelWidth = 95.f;
 
@@ -70,7 +72,7 @@ void GameManager::InitTopBar() {
 
     ui::AddPicture(bar, LocalPicture("play/moves_"), {248, 39});
     m_pMoveLabel = bar->add<engine::DigitLabel>(0, "0", "fonts/number.png", kDigitCell);
-    m_pMoveLabel->setAnchor(anchor::kMiddle);
+    m_pMoveLabel->setAnchor(kMovesAnchor);
     m_pMoveLabel->setPosition({300, 41});
 
     const EventLevelManager* chain = EventLevelManager::s_pEventLevelManager;
