@@ -28,6 +28,9 @@ int build(const pack::fs::path& assets, const pack::fs::path& package, int threa
     if (!pack::fs::is_directory(assets)) throw pack::Error({assets.string()}, "is not a folder");
     pack::Jobs jobs;
     for (const auto step : kSteps) step(assets, jobs);
+    // A changed packer may make something else of the same sources.
+    const std::string version = std::to_string(std::hash<std::string>{}(pack::readFile("/proc/self/exe")));
+    for (pack::Job& job : jobs) job.inputs += version;
 
     const pack::RunReport report = pack::runJobs(jobs, package, threads);
     for (const std::string& error : report.errors) std::cerr << error << '\n';
