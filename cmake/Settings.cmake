@@ -1,6 +1,7 @@
 # Options, compiler flags and output folders shared by every target.
 
 option(CORVALINTH_TESTS "Build the tests" ON)
+option(CORVALINTH_FUZZ "Count coverage for libFuzzer, and build the fuzzers" OFF)
 set(CORVALINTH_SANITIZE "" CACHE STRING "Sanitizers to build with, such as address,undefined or thread")
 
 set(CMAKE_CXX_STANDARD 20)
@@ -22,6 +23,12 @@ include_directories(${PROJECT_SOURCE_DIR})
 if(CORVALINTH_SANITIZE)
     add_compile_options(-fsanitize=${CORVALINTH_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CORVALINTH_SANITIZE})
+    # An index past a container's size often stays inside its memory, where only the library itself can see it.
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()
+if(CORVALINTH_FUZZ)
+    # Comparison tracing is left out: it halves the speed of every other program that shares these objects.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
 endif()
 
 find_program(CCACHE ccache)

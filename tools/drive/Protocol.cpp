@@ -152,6 +152,10 @@ auto taking(Act act) {
     };
 }
 
+auto finger(void (engine::Input::*event)(engine::Vec2)) {
+    return taking<float, float>([event](Driver&, float x, float y) { (engine::input().*event)({x, y}); });
+}
+
 const std::map<std::string, std::function<Json(Driver&, Words&)>> kCommands = {
     {"frames", taking<int>(frames)},
     {"settle", taking(settle)},
@@ -161,6 +165,9 @@ const std::map<std::string, std::function<Json(Driver&, Words&)>> kCommands = {
     {"drag", taking<float, float, float, float>([](Driver& d, float x, float y, float toX, float toY) {
          d.drag({x, y}, {toX, toY});
      })},
+    {"down", finger(&engine::Input::touchBegan)},
+    {"slide", finger(&engine::Input::touchMoved)},
+    {"up", finger(&engine::Input::touchEnded)},
     {"press", [](Driver& d, Words& words) { return outcome(d.tapButton(restOf(words)), "no such button in reach"); }},
     {"back", taking(&Driver::back)},
     {"background", taking(&Driver::background)},
