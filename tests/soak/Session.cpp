@@ -23,14 +23,10 @@ std::ofstream prepareReplay(const drive::Options& options, const fs::path& folde
     std::ofstream(folder / "replay") << engine::format(
         "#!/bin/sh\ncd \"$(dirname \"$0\")\" && rm -rf replayed && cp -r save replayed &&\n"
         "TZ='%s' '%s' --data replayed --now %ld --size %.0fx%.0f --language %s \"$@\" <script\n",
-        zone ? zone : "", driver.c_str(), options.now, options.size.width, options.size.height, options.language.c_str());
+        zone ? zone : "", driver.c_str(), options.now, options.size.width, options.size.height,
+        options.language.c_str());
     fs::permissions(folder / "replay", fs::perms::owner_exec, fs::perm_options::add);
     return std::ofstream(folder / "script");
-}
-
-// A change of scene holds an input lock; the quit is the one change that does not.
-bool isQuitting() {
-    return KxScene::s_bChangeScene && KxScene::s_iInputUnableCount == 0;
 }
 
 }  // namespace
@@ -50,7 +46,6 @@ bool Session::run(const char* pattern, ...) {
     script_ << command << std::endl;
     const bool succeeded = drive::runCommand(game_, command)["ok"].bool_value();
     game_.sent();
-    if (isQuitting()) game_.quit();  // takes real time, so no deed may depend on it
     if (game_.hasEnded()) throw Ended();
     gameSeconds_ = engine::runtime().platform.clock->steadySeconds();
     return succeeded;
