@@ -1,11 +1,11 @@
 // The player record as JSON, and its file.
+#include <cstdio>
 #include <thread>
 
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/JsonFile.h"
 #include "Classes/core/KxDataSaveLoadEncrypt.h"
 #include "Classes/core/RecordTime.h"
-#include "Classes/core/SafeFile.h"
 #include "Classes/events/chain/EventLevelManager.h"
 #include "Classes/events/daily/EventMgr.h"
 #include "Classes/events/season/SeasonManager.h"
@@ -27,12 +27,13 @@ std::string RecordPath() {
     return KxDataSaveLoadEncrypt::sGetWritablePath("data.jenc");
 }
 
-// A damaged record may still be rescued by hand, so it is copied, and never over an earlier copy.
+// A damaged record may still be rescued by hand, so it is moved aside, and never over an earlier one. Unlike a
+// copy, that works for a file that cannot be read and on a full disk.
 void KeepDamagedCopy(const std::string& path) {
     std::string copy = path + ".damaged";
     for (int n = 2; engine::files().exists(copy); ++n) copy = engine::format("%s.damaged%d", path.c_str(), n);
     engine::log("%s holds no valid record; keeping it as %s", path.c_str(), copy.c_str());
-    ReplaceFile(copy, engine::files().read(path).value_or(""));
+    std::rename(path.c_str(), copy.c_str());
 }
 
 // An amount is stored twice, plain and masked; only the plain one is read.
@@ -78,7 +79,10 @@ Json WriteLevelStores(const std::map<int, stLevelStore>& stores) {
 
 bool DataMgr::LoadDataJsonFile() {
     std::optional<Json> record = ReadJsonFile(RecordPath(), JsonStorage::Enciphered);
-    if (!record) return false;
+    if (!record) {
+        if (engine::files().exists(RecordPath())) KeepDamagedCopy(RecordPath());
+        return false;
+    }
     if (IsValidSaveData(*record)) {
         LoadDataByJson(*record, /*cloudRestore=*/false);
     } else {
@@ -107,7 +111,8 @@ void DataMgr::LoadDataByJson(const Json& json, bool cloudRestore) {
 
 void DataMgr::ReadPlayerValues(const Json& json, int version) {
     const Json& installVersion = json["install_version"];
-    m_iInstallVersion = installVersion.is_null() ? kUnrecordedInstallVersion : installVersion.int_value(kInstallVersion);
+    m_iInstallVersion =
+        installVersion.is_null() ? kUnrecordedInstallVersion : installVersion.int_value(kInstallVersion);
 
     m_iUnlockLevel = std::clamp(json["level_state"]["unlock"].int_value(kFirstLevel), kFirstLevel, kLastLevel + 1);
     m_iPlayLevel = std::max(json["level_state"]["play"].int_value(kFirstLevel), kFirstLevel);

@@ -76,6 +76,11 @@ TEST_F(Record, ADamagedFileIsKeptAndTheNextStartWorks) {
     start();
     EXPECT_EQ(folder.read("data.jenc.damaged"), "rubbish");
     EXPECT_EQ(folder.read("data.jenc.damaged2"), "worse");
+
+    game.reset();
+    folder.write("data.jenc", "");
+    start();
+    EXPECT_TRUE(std::filesystem::exists(folder / "data.jenc.damaged3")) << "one that gives no bytes is kept too";
 }
 
 TEST_F(Record, ALoadThatTheManagersAnswerWithSavesWritesOnceAndComplete) {
