@@ -190,7 +190,8 @@ void GameStage::DolphinFly(const PT* from, int color, eDOLPHIN_LINE_TYPE shape, 
 
     const engine::Vec2 start = m_pEffectLayer->toWorld(PositionForBoard(from));
     const engine::Vec2 way = WorldPositionForBoard(&target->m_pt) - start;
-    const bool far = way.length() > kLongFlightDistance;
+    // Measured on the board, not on the screen: a shake, which is only for show, must not decide when the hit lands.
+    const bool far = PositionForBoard(from).distance(target->GetCenter()) > kLongFlightDistance;
     const float seconds = far ? kLongFlightSeconds : kShortFlightSeconds;
 
     auto* dolphin = m_pGameScene->add<FlyingDolphin>(kSceneFlightDepth, color, shape, big, gold);

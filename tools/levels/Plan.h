@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "Classes/core/DataMgr.h"
+
 namespace levels {
 
 enum class Mechanic {
@@ -63,7 +65,6 @@ inline constexpr Introduction kIntroductions[] = {
 
 inline constexpr int kLastGentleLevel = 10;
 inline constexpr int kLastOpeningLevel = 30;
-inline constexpr int kLastLevel = 1380;
 inline constexpr int kFirstChainLevel = 9001;
 inline constexpr int kLastChainLevel = 9288;
 inline constexpr int kChainLength = 6;

@@ -19,6 +19,7 @@ constexpr const char* kOrdinaryColor = "#2a78c2";
 constexpr const char* kHardColor = "#d1495b";
 
 constexpr int kSheetColumns = 6;
+constexpr float kOpeningEffectsSeconds = 4;
 constexpr engine::Size kSheetScreen{320, 480};
 
 double plotX(double level) {
@@ -113,7 +114,7 @@ void saveContactSheet(const std::map<int, Level>& boards, const std::filesystem:
     for (int place = 0; const auto& [number, level] : boards) {
         table.replace(number, level);
         table.open(number, {});
-        table.driver().settle();
+        table.driver().seconds(kOpeningEffectsSeconds);
         const engine::Bitmap screen = table.driver().screen();
         const int corner = place / kSheetColumns * height * sheet.width + place % kSheetColumns * width;
         for (int y = 0; y < screen.height; ++y) {

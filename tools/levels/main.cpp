@@ -1,4 +1,4 @@
-// corvalinth-levels: makes, tunes and rates the levels in the source tree. docs/levels.md describes the work.
+// corvalinth-levels: makes, tunes and rates the levels in the source tree. assets/levels/README.md describes the work.
 
 #include <algorithm>
 #include <iostream>
@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "tools/levels/Plan.h"
 #include "tools/levels/Report.h"
+#include "tools/levels/make/Generator.h"
 #include "tools/levels/play/Workers.h"
 #include "tools/pack/steps/LevelSources.h"
 
@@ -86,6 +87,32 @@ int movesNeeded(Trial& trial, int number, int plays) {
     return *needed;
 }
 
+bool exists(int level) {
+    return fs::exists(pack::stageSource(kAssets, level, 0));
+}
+
+void writeHardMarks() {
+    std::string table =
+        "# The levels that are marked as hard. corvalinth-levels generate writes this from tools/levels/Plan.cpp.\n"
+        "level, difficulty\n";
+    for (const int level : allLevels()) table += isHard(level) ? format("%d, 1\n", level) : "";
+    pack::writeFile(kAssets / "tables" / "btn_mission.csv", table);
+}
+
+bool generateLevels(Request request) {
+    writeHardMarks();
+    std::erase_if(request.levels, [&](int number) { return isHandMade(number) || (exists(number) && !request.again); });
+    // Levels made in one run do not know of each other. The campaign's test names any that need to be made again.
+    std::map<int, Level> others;
+    for (const auto& [number, files] : pack::listLevelSources(kAssets)) others[number] = pack::readLevel(files);
+    const auto task = [&](Table& table, int number) {
+        const Level level = generate(table, number, others, request.plays);
+        pack::saveLevel(kAssets, number, level);
+        return format("%d moves. ", movesOf(level, LEVEL_MODE_HARD)) + level.front().note;
+    };
+    return runOnWorkers(request.levels, request.jobs, task, print);
+}
+
 bool tuneLevels(const Request& request) {
     const auto task = [&](Table& table, int number) {
         const Level level = pack::loadLevel(kAssets, number);
@@ -94,7 +121,7 @@ bool tuneLevels(const Request& request) {
         // A level with a lesson always deals the same gems. Its moves must also do for a player who strays from the
         // bot's way through that deal, so it is tried as well under a number that has no lesson.
         if (DataMgr::s_pDataMgr->IsLevelTutorial(number)) {
-            Trial freshDeals(table, levels::kLastLevel, level, kAmpleMoves);
+            Trial freshDeals(table, kLastLevel, level, kAmpleMoves);
             needed = std::max(needed, movesNeeded(freshDeals, number, request.plays));
         }
         const int moves = std::max(needed, kFewestMoves) + (number <= kLastGentleLevel ? kNewcomersMoves : 0);
@@ -117,7 +144,7 @@ bool rateLevels(Request request) {
         const Level level = pack::loadLevel(kAssets, number);
         table.replace(number, level);
         RatedLevel rated{.rating = rate(table, number, request.plays, request.mode), .checksum = checksumOf(level)};
-        for (const Stage& stage : level) rated.moves += stage.moves[request.mode];
+        rated.moves = movesOf(level, request.mode);
         return ratingsTable({{number, rated}});
     };
     const auto collect = [&](int number, const std::string& answer) {
@@ -140,7 +167,7 @@ bool drawSheet(const Request& request) {
 }
 
 const std::map<std::string, std::function<bool(const Request&)>> kVerbs = {
-    {"tune", tuneLevels}, {"rate", rateLevels}, {"sheet", drawSheet}};
+    {"generate", generateLevels}, {"tune", tuneLevels}, {"rate", rateLevels}, {"sheet", drawSheet}};
 
 }  // namespace
 

@@ -238,6 +238,12 @@ int Stage::countPieces(int kind) const {
         cells, [kind](const Cell& cell) { return cell.piece == kind && cell.startsFilled && holdsPiece(cell.panel); }));
 }
 
+int movesOf(const Level& level, int mode) {
+    int moves = 0;
+    for (const Stage& stage : level) moves += stage.moves[mode];
+    return moves;
+}
+
 const char* spawnName(int pieceKind) {
     const int family = IsTreasurePiece(pieceKind) ? PIECE_TREASURE_1 : pieceKind;
     const auto found = std::ranges::find(kSpawnNames, family, &std::pair<int, const char*>::first);

@@ -100,6 +100,8 @@ struct Stage {
 
 using Level = std::vector<Stage>;
 
+int movesOf(const Level& level, int mode);
+
 // The name of a piece kind's spawn rule and lanes; null for a kind without one.
 const char* spawnName(int pieceKind);
 

@@ -64,7 +64,8 @@ void Table::open(int number, const PlayOptions& options) {
     DataMgr::s_pDataMgr->m_iFailLevel = number;
     DataMgr::s_pDataMgr->m_iFailCount = kFailsForMode[options.mode];
     driver_->level(number);
-    runUntil([] { return !KxScene::s_bChangeScene && GameManager::s_pGM && game().IsWaitingForPlayer(); });
+    runUntil(
+        [] { return !KxScene::s_bChangeScene && GameManager::s_pGM && (game().IsWaitingForPlayer() || isDecided()); });
     if (options.moves > 0) GameManager::s_pGM->m_iTotalMove = options.moves;
 }
 
@@ -73,7 +74,8 @@ PlayResult Table::play(int number, const PlayOptions& options) {
     drive::Bot bot(*driver_, options.seed);
     PlayResult result;
     for (int actions = 0; !isDecided(); ++actions) {
-        if (actions > kMostActionsPerMove * (game().m_iUsedMove + 1) || !bot.move()) {
+        result.movesNeeded = game().m_iUsedMove + 1;
+        if (actions > kMostActionsPerMove * result.movesNeeded || !bot.move()) {
             throw std::runtime_error(playing_ + ": the bot finds no move that the game takes");
         }
         bool shuffled = false;
@@ -82,10 +84,10 @@ PlayResult Table::play(int number, const PlayOptions& options) {
             return game().IsWaitingForPlayer() || isDecided();
         });
         result.shuffles += shuffled;
+        if (shuffled) result.movesNeeded = game().m_iUsedMove + 1;
     }
     result.won = game().m_iStateId == TURN_CLEAR;
     result.failReason = game().m_iFailReason;
-    result.movesUsed = game().m_iUsedMove;
     result.scoreAtWin = game().m_iScore;
     if (result.won && options.playsBonus) {
         runUntil([] { return game().GetPlayState() == PLAY_OVER; });

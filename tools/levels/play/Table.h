@@ -19,7 +19,7 @@ struct PlayOptions {
 struct PlayResult {
     bool won = false;
     int failReason = FAIL_NONE;
-    int movesUsed = 0;
+    int movesNeeded = 0;  // to get this far: a frog jump or a shuffle uses up no move, but needs one left
     int shuffles = 0;
     int scoreAtWin = 0;
     int finalScore = 0;  // these two only with playsBonus

@@ -35,7 +35,8 @@ void Trial::playUpTo(int plays) {
 }
 
 double Trial::winRateWith(int moves) const {
-    const auto wins = std::ranges::count_if(plays_, [=](const PlayResult& p) { return p.won && p.movesUsed <= moves; });
+    const auto wins =
+        std::ranges::count_if(plays_, [=](const PlayResult& p) { return p.won && p.movesNeeded <= moves; });
     return static_cast<double>(wins) / static_cast<double>(plays_.size());
 }
 
@@ -60,12 +61,16 @@ double Trial::shufflesPerPlay() const {
     return shuffles / static_cast<double>(plays_.size());
 }
 
+bool Trial::hasDeadEnd() const {
+    return std::ranges::count(plays_, FAIL_NO_POSSIBLE_MOVE, &PlayResult::failReason) > 0;
+}
+
 Level Trial::tuned(int moves) const {
     // The bonus depends on the moves left, so winning plays are repeated with the real number.
     const size_t samples = std::max(kFewestScoreSamples, plays_.size() / kPlaysPerScoreSample);
     std::vector<int> scores, scoresAtWin;
     for (unsigned seed = 0; seed < plays_.size() && scores.size() < samples; ++seed) {
-        if (!plays_[seed].won || plays_[seed].movesUsed > moves) continue;
+        if (!plays_[seed].won || plays_[seed].movesNeeded > moves) continue;
         const PlayResult play = table_.play(number_, {.seed = seed, .moves = moves, .playsBonus = true});
         if (!play.won) throw std::runtime_error("seed " + std::to_string(seed) + " does not play the same twice");
         scores.push_back(play.finalScore);

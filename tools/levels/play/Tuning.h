@@ -19,6 +19,8 @@ public:
     // The share of plays lost to something other than the moves.
     double mishapRate() const;
     double shufflesPerPlay() const;
+    // Whether a play ended because no shuffle gave a move.
+    bool hasDeadEnd() const;
 
     // The level with these moves, and with the star scores that the plays won with them suggest.
     Level tuned(int moves) const;
