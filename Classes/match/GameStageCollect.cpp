@@ -91,7 +91,14 @@ void GameStage::EndConvertPerformRainbow(Board* from, Board* to, int kind) {
     }
     if (gold && kind != PIECE_DOLPHIN) to->CreateGoldItem(0.f);  // a dolphin carries its gold away instead
     ConvertParticle(&to->m_pt);
-    to->runAfter(kFuseSeconds, [this, to] { StartConvertPerformRainbowDestroy(to); });
+
+    // On slow frames the fuse outlasts the merge's wait, and nothing may fall before it has burnt down. The stage is
+    // held rather than the cell, which dolphins may still aim at; and for one step more, in which a dolphin takes off.
+    SetBoardUnstableCount(true);
+    to->runAfter(kFuseSeconds, [this, to] {
+        StartConvertPerformRainbowDestroy(to);
+        runAfter(0.f, [this] { SetBoardUnstableCount(false); });
+    });
 }
 
 void GameStage::StartConvertPerformRainbowDestroy(Board* cell) {

@@ -265,6 +265,24 @@ TEST(Power, RainbowAndLineFireALineFromEveryPieceOfTheColour) {
     EXPECT_EQ(game.Claimed(2), 1);
 }
 
+// On slow frames the converted pieces go off after the merge's wait, and would strike pieces that are falling.
+TEST(Power, NothingFallsUntilEveryConvertedPieceHasGoneOffHoweverSlowTheFrames) {
+    for (const float frameSeconds : {0.07f, 0.08f, 0.09f, 0.095f, 0.1f}) {
+        SCOPED_TRACE(frameSeconds);
+        PictureGame game({.cells = R"(
+            . .  . .
+            . .  r .
+            R rD . r)",
+                          .goals = {{GOAL_DOLPHIN, 99}}});
+        game.StartSwap({0, 0}, {1, 0});
+        for (int frame = 0; frame < 100 && game.Manager().m_iStateId != TURN_DROP; ++frame) {
+            engine::runtime().frame(frameSeconds, false);
+        }
+        EXPECT_EQ(game.Claimed(0), 3);
+        game.FinishTurn();
+    }
+}
+
 TEST(Power, RainbowMergesCountForTheirGoals) {
     const struct {
         const char* partner;
