@@ -1,3 +1,4 @@
+#include "Classes/core/Sounds.h"
 #include "Classes/match/GameManager.h"
 #include "tests/events/EventsFixture.h"
 
@@ -186,6 +187,17 @@ TEST_F(ChainTest, AFreePlayDuringTheCoinRollDoesNotVoidThePaidRefill) {
     Chain().SetAddPlayCountResetTime();
     game->seconds(5);
     EXPECT_EQ(Chain().GetPlayCount(), 3);
+    EXPECT_EQ(game->scene(), SCENE_GAME);
+}
+
+TEST_F(ChainTest, APaidRefillStartsTheLevelEvenIfAnotherRollInterruptsThePayment) {
+    StartChain();
+    Data().AddCoin(1000);
+    LoseAllPlays();
+    OpenReadyPopup();
+    ASSERT_TRUE(game->tapButton("3 more"));
+    Scene().StartCoinActionScene(0, SOUND_COIN);
+    game->seconds(5);
     EXPECT_EQ(game->scene(), SCENE_GAME);
 }
 

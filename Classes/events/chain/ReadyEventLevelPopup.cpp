@@ -107,7 +107,7 @@ void ReadyEventLevelPopup::StartShow() {
     UpdatePlayCount();
     StartSchedule();
     RemainTime();
-    m_pBoosters->StartSchedule();
+    m_pBoosters->StartScheduleReady();
     m_iPrice = Chain().GetTryPrice();
     m_pPriceLabel->setText(std::to_string(m_iPrice));
     SlideIn();
@@ -180,7 +180,9 @@ void ReadyEventLevelPopup::StartCoinAction(int price) {
     DataMgr::s_pDataMgr->AddCoin(-price);
     Chain().SetAddPlayCountTryCoin();
     CommitPlay();
-    m_pScene->StartCoinActionScene(-price, SOUND_BUY, [this] {
+    m_pScene->StartCoinActionScene(-price, SOUND_BUY);
+    // The popup times the payment itself: another roll of the display would cancel a callback given to this one.
+    runAfter(KxScene::kCoinRollSeconds, [this] {
         m_bPaying = false;
         m_pScene->ChangeShadowScene(SCENE_GAME, 0);
     });

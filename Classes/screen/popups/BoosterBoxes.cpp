@@ -16,15 +16,16 @@ constexpr engine::Vec2 kFreeMarkPosition{30, 50};
 constexpr char kCountdownTimer[] = "countdown";
 
 int SecondsLeft(const stTimeReady& window) {
-    return static_cast<int>(std::clamp<int64_t>(window.end - DataMgr::GetCurTime(), 0, std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<int64_t>(window.end - DataMgr::GetCurTime(), 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace
 
 BoosterBoxes::BoosterBoxes(KxScene* scene, float y) : m_pScene(scene) {
     for (int i = 0; i < kCount; ++i) {
-        auto* box = add<CheckButton>(0, std::bind_front(&BoosterBoxes::SetCheckBox, this), i, "popup/bg_item_box.png", "",
-                                     12, "popup/check_on.png");
+        auto* box = add<CheckButton>(0, std::bind_front(&BoosterBoxes::SetCheckBox, this), i, "popup/bg_item_box.png",
+                                     "", 12, "popup/check_on.png");
         const BoosterInfo& booster = kBoosterInfo[BOOSTER_LINE + i];
         box->setPosition(kFirstBoxX + kBoxSpacing * i, y);
         box->SetPieceSpr(booster.piece, booster.colour);
@@ -79,21 +80,21 @@ void BoosterBoxes::SetCheckBox(int index, bool /*selected*/) {
     m_pScene->ShowItemBuyPopup(BOOSTER_LINE + index);
 }
 
-void BoosterBoxes::StartSchedule() {
+void BoosterBoxes::StartScheduleReady() {
     for (stTimeReady& window : DataMgr::s_pDataMgr->m_TimeReady) {
         if (!window.IsOpen(DataMgr::GetCurTime())) window = {};
     }
-    m_bSchedule = true;
-    schedule(kCountdownTimer, 1, [this](float) { RemainTime(); });
-    RemainTime();
+    m_bScheduleReady = true;
+    schedule(kCountdownTimer, 1, [this](float) { RemainTimeReady(); });
+    RemainTimeReady();
 }
 
-void BoosterBoxes::EndSchedule() {
-    if (std::exchange(m_bSchedule, false)) unschedule(kCountdownTimer);
+void BoosterBoxes::EndScheduleReady() {
+    if (std::exchange(m_bScheduleReady, false)) unschedule(kCountdownTimer);
 }
 
 // A box whose window runs out stays unlimited, at 00:00, until the popup is shown again.
-void BoosterBoxes::RemainTime() {
+void BoosterBoxes::RemainTimeReady() {
     m_iTimeCount = 0;
     for (int i = 0; i < kCount; ++i) {
         if (m_iRemainTime[i] == 0) continue;
@@ -106,5 +107,5 @@ void BoosterBoxes::RemainTime() {
             window = {};
         }
     }
-    if (m_iTimeCount == 0) EndSchedule();
+    if (m_iTimeCount == 0) EndScheduleReady();
 }

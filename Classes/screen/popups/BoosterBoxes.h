@@ -26,16 +26,16 @@ public:
     void StoreChoice() const;
 
     // Forgets the windows that are not open now and counts the others down once a second.
-    void StartSchedule();
-    void EndSchedule();
+    void StartScheduleReady();
+    void EndScheduleReady();
 
 private:
     void SetCheckBox(int index, bool selected);
-    void RemainTime();
+    void RemainTimeReady();
 
     KxScene* m_pScene;
     bool m_bTutorialLevel = false;
-    bool m_bSchedule = false;
+    bool m_bScheduleReady = false;
     int m_iTimeCount = 0;  // Boxes whose countdown still runs.
     std::array<CheckButton*, kCount> m_pCheckButton{};
     std::array<int, kCount> m_iRemainTime{};

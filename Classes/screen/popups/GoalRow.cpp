@@ -16,35 +16,44 @@ GoalRow::GoalRow(engine::Vec2 centre) {
 }
 
 void GoalRow::ShowCounts(const GoalList& goals) {
-    Clear();
-    for (int slot = 0; slot < goals.m_iCount; ++slot) Append(goals, slot)->SetCollectCount(goals.m_iTarget[slot]);
+    SetMission(goals, Listed::All);
+    WriteCounts();
 }
 
 void GoalRow::ShowRemaining(const GoalList& goals) {
-    Clear();
-    for (int slot = 0; slot < goals.m_iCount; ++slot) {
-        if (!goals.IsFinished(slot)) Append(goals, slot)->SetCollectCount(goals.m_iTarget[slot] - goals.m_iClaimed[slot]);
-    }
+    SetMission(goals, Listed::Open);
+    WriteCounts();
 }
 
 void GoalRow::ShowMissed(const GoalList& goals) {
-    Clear();
+    SetMission(goals, Listed::Open);
+    for (int i = 0; i < m_iMissionCount; ++i) m_pMissionSpr[i]->SetFailedSpr();
+}
+
+void GoalRow::SetMission(const GoalList& goals, Listed listed) {
+    m_iMissionCount = 0;
+    m_Mission = {};
     for (int slot = 0; slot < goals.m_iCount; ++slot) {
-        if (!goals.IsFinished(slot)) Append(goals, slot)->SetFailedSpr();
+        if (listed == Listed::Open && goals.IsFinished(slot)) continue;
+        m_Mission[m_iMissionCount++] = {goals.m_iKind[slot], goals.m_iSub[slot],
+                                        goals.m_iTarget[slot] - goals.m_iClaimed[slot]};
+    }
+    AddIcons();
+}
+
+void GoalRow::AddIcons() {
+    removeAllChildren();
+    m_pMissionSpr = {};
+    for (int i = 0; i < m_iMissionCount; ++i) {
+        const Goal& goal = m_Mission[i];
+        auto* icon =
+            add<CollectSpr>(0, DataMgr::s_pDataMgr->GetMissionSpriteFileName(goal.type, goal.image), goal.type);
+        icon->setScale(kIconScale);
+        icon->setPositionX(kIconSpacing * (i - (m_iMissionCount - 1) / 2.f));
+        m_pMissionSpr[i] = icon;
     }
 }
 
-void GoalRow::Clear() {
-    m_pMissionSpr.clear();
-    removeAllChildren();
-}
-
-// The icons already there make room by half a step, which keeps the row centred.
-CollectSpr* GoalRow::Append(const GoalList& goals, int slot) {
-    const int kind = goals.m_iKind[slot];
-    auto* icon = add<CollectSpr>(0, DataMgr::s_pDataMgr->GetMissionSpriteFileName(kind, goals.m_iSub[slot]), kind);
-    icon->setScale(kIconScale);
-    icon->setPositionX(kIconSpacing / 2 * m_pMissionSpr.size());
-    for (CollectSpr* earlier : m_pMissionSpr) earlier->setPositionX(earlier->position().x - kIconSpacing / 2);
-    return m_pMissionSpr.emplace_back(icon);
+void GoalRow::WriteCounts() {
+    for (int i = 0; i < m_iMissionCount; ++i) m_pMissionSpr[i]->SetCollectCount(m_Mission[i].count);
 }

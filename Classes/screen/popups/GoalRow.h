@@ -1,7 +1,8 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
+#include "Classes/match/MatchTypes.h"
 #include "engine/Engine.h"
 
 class CollectSpr;
@@ -12,13 +13,23 @@ class GoalRow : public engine::Node {
 public:
     explicit GoalRow(engine::Vec2 centre);
 
-    void ShowCounts(const GoalList& goals);     // Every goal with its target.
+    void ShowCounts(const GoalList& goals);     // Every goal of a level that has not begun.
     void ShowRemaining(const GoalList& goals);  // The open goals with what they lack.
     void ShowMissed(const GoalList& goals);     // The open goals, crossed out.
 
 private:
-    void Clear();
-    CollectSpr* Append(const GoalList& goals, int slot);
+    struct Goal {
+        int type = GOAL_NONE;
+        int image = 0;
+        int count = 0;  // What is still to be collected.
+    };
+    enum class Listed { All, Open };
 
-    std::vector<CollectSpr*> m_pMissionSpr;
+    void SetMission(const GoalList& goals, Listed listed);
+    void AddIcons();
+    void WriteCounts();
+
+    int m_iMissionCount = 0;
+    std::array<Goal, kMaxGoals> m_Mission{};
+    std::array<CollectSpr*, kMaxGoals> m_pMissionSpr{};
 };

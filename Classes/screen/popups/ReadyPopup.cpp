@@ -43,14 +43,14 @@ void ReadyPopup::StartShow(int level) {
 
     m_pGoals->ShowCounts(LevelGoals::GetLevelMission(level, 0));
     m_pBoosters->Reset(data.IsLevelTutorial(level));
-    m_pBoosters->StartSchedule();
+    m_pBoosters->StartScheduleReady();
     KxSound::sPlay(SOUND_POPUP);
     SlideIn();
 }
 
 void ReadyPopup::EndClose() {
     Popup::EndClose();
-    m_pBoosters->EndSchedule();
+    m_pBoosters->EndScheduleReady();
 }
 
 void ReadyPopup::ClickPlay(engine::Ref* sender) {
