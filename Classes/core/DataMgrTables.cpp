@@ -127,7 +127,10 @@ bool cmp_defalut(const IapEntry& a, const IapEntry& b) {
 
 void DataMgr::SortIapVec() {
     if (m_vecIap.empty()) {
-        for (const stIap* row : m_pIapData->GetRows<stIap>()) m_vecIap.emplace_back(row->m_iId, row);
+        for (const stIap* row : m_pIapData->GetRows<stIap>()) {
+            // The shop looks a product up by its id, which a damaged row may lack.
+            if (GetIapData(row->m_iId)) m_vecIap.emplace_back(row->m_iId, row);
+        }
     }
     std::ranges::stable_sort(m_vecIap, cmp_buy);
 }

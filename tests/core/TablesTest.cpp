@@ -27,6 +27,12 @@ TEST_F(Tables, TheLaterOfTwoRowsWinsAndIdsStartAtOne) {
     for (const int level : {-1, 0, 8}) EXPECT_EQ(data().GetBtnDifficulty(level), 0) << level;
 }
 
+TEST_F(Tables, AProductWithoutAnIdStaysOutOfTheShop) {
+    overlay.write("data/iap.data", EncodeTableFile(bytesOf<stIap>({{.m_iId = -1, .m_bShop = 1, .m_bShopShort = 1}})));
+    startOnMap();
+    EXPECT_TRUE(data().m_vecIap.empty());
+}
+
 TEST_F(Tables, DamageIsLoggedAndWholeRowsAreUsed) {
     const std::string rows = bytesOf<stBtnMission>({{1, 1}, {2, 1}});
     const struct {

@@ -18,8 +18,8 @@ inline std::string textOf(const uint8_t* bytes, size_t size) {
 // Keeps the game's log out of the fuzzer's, and puts its folders "data" and "overlay" below this one.
 drive::Options optionsIn(const TempDir& folder);
 
-// A short random walk through the screens, the same for the same input. Odd data may make an odd game, so only a
-// crash or a map that never takes input is a finding.
+// Perhaps a level, and a random walk through the screens: the same for the same input. Odd data may make an odd game,
+// so only a crash or a map that never takes input is a finding.
 void lookAround(soak::Session& session, std::string_view input);
 
 // For LLVMFuzzerCustomMutator. Random bytes are seldom JSON, so this mostly changes values and keeps the syntax.

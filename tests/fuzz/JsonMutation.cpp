@@ -14,7 +14,7 @@ using json98::Json;
 constexpr double kEdgeNumbers[] = {-1,   0,     81,   1380, 1381, 9001, 100'000, INT32_MAX, INT32_MIN, 1'767'787'200,
                                    9e18, -9e18, 1e300};
 constexpr const char* kEdgeTexts[] = {"", "-1", "1767787200", "9223372036854775807", "-9223372036854775808", "%s%n"};
-constexpr int kMostChanges = 12;  // a run is slow, so each tries several
+constexpr int kChangesAtOnce[] = {1, 3, 10, 30};  // a run is slow, so most try several
 
 class Mutation {
 public:
@@ -73,7 +73,8 @@ size_t mutateJson(uint8_t* bytes, size_t size, size_t maxSize, unsigned seed) {
     Mutation mutation(seed);
     Json value = Json::parse(textOf(bytes, size));
     if (!value.is_object() || mutation.below(kOneInChangesBytes) == 0) return LLVMFuzzerMutate(bytes, size, maxSize);
-    for (int changes = 1 + mutation.below(kMostChanges); changes > 0; --changes) mutation.changeSomewhere(value);
+    for (int changes = kChangesAtOnce[mutation.below(std::size(kChangesAtOnce))]; changes > 0; --changes)
+        mutation.changeSomewhere(value);
     return value.dump().copy(reinterpret_cast<char*>(bytes), maxSize);
 }
 

@@ -14,13 +14,26 @@ namespace {
 
 using Tables = std::map<std::string, std::string>;  // the rows by file name
 
+// Where the rows seem to hold numbers. The rest, most of a table, is text and padding.
+std::vector<size_t> numberFields(const std::string& rows) {
+    constexpr int32_t kLargest = 100'000;
+    std::vector<size_t> fields;
+    int32_t field = 0, before = 0;
+    for (size_t at = 0; at + sizeof field <= rows.size(); at += sizeof field, before = field) {
+        std::memcpy(&field, &rows[at], sizeof field);
+        if ((field != 0 || before != 0) && field > -kLargest && field < kLargest) fields.push_back(at);
+    }
+    return fields;
+}
+
 struct Wound {
     enum Kind { Cut, Number, SmallNumber, Byte, KindCount };
 
     void inflict(Tables& tables) const {
         std::string& rows = std::next(tables.begin(), table % tables.size())->second;
-        if (rows.size() < sizeof value) return;
-        const size_t field = place % (rows.size() / sizeof value) * sizeof value;
+        const std::vector<size_t> fields = numberFields(rows);
+        if (fields.empty()) return;
+        const size_t field = fields[place % fields.size()];
         const int32_t small = static_cast<int8_t>(value);
         switch (kind % KindCount) {
             case Cut: rows.resize(field); break;

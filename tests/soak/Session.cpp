@@ -22,9 +22,9 @@ std::ofstream prepareReplay(const drive::Options& options, const fs::path& folde
     const fs::path driver = fs::read_symlink("/proc/self/exe").replace_filename("corvalinth-drive");
     std::ofstream(folder / "replay") << engine::format(
         "#!/bin/sh\ncd \"$(dirname \"$0\")\" && rm -rf replayed && cp -r save replayed &&\n"
-        "TZ='%s' '%s' --data replayed --now %ld --size %.0fx%.0f --language %s \"$@\" <script\n",
+        "TZ='%s' '%s' --data replayed --now %ld --size %.0fx%.0f --language %s%s \"$@\" <script\n",
         zone ? zone : "", driver.c_str(), options.now, options.size.width, options.size.height,
-        options.language.c_str());
+        options.language.c_str(), options.draw ? " --draw" : "");
     fs::permissions(folder / "replay", fs::perms::owner_exec, fs::perm_options::add);
     return std::ofstream(folder / "script");
 }

@@ -16,6 +16,8 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerYear = 365 * 24 * 60 * 60;
 constexpr int kActionsBetweenChecks = 400;
 constexpr int kMostChecksPerSession = 4;
+constexpr int kOneInDraws = 6;  // of the seeds
+constexpr int kActionsBetweenDraws = 20;
 constexpr int kMostBotMoves = 400;
 
 struct Progress {
@@ -49,6 +51,7 @@ double playAtRandom(unsigned seed, double seconds, const fs::path& work) {
     setenv("TZ", anyOf(kTimeZones), 1);
     tzset();
     drive::Options options{.data = work / "data", .size = anyOf(kScreens), .language = anyOf(kLanguageCodes)};
+    options.draw = seed % kOneInDraws == 0;
     options.now += chance() % kSecondsPerYear;
     const auto [fewest, most] = kProgress[seed % std::size(kProgress)];
     const int cleared = fewest + static_cast<int>(chance() % (most - fewest + 1));
@@ -64,7 +67,10 @@ double playAtRandom(unsigned seed, double seconds, const fs::path& work) {
         RandomPlayer player(session, chance());
         try {
             for (int checks = 1 + chance() % kMostChecksPerSession; checks > 0; --checks) {
-                for (int action = 0; action < kActionsBetweenChecks; ++action) player.act();
+                for (int action = 0; action < kActionsBetweenChecks; ++action) {
+                    player.act();
+                    if (options.draw && action % kActionsBetweenDraws == 0) session.run("shot /dev/null");
+                }
                 player.checkWayBack();
             }
             owned = possessions();
