@@ -110,6 +110,7 @@ public:
         pixelScale_ = viewPixelScale;
         clips_ = {{{}, viewSize}};
         drawCalls_ = 0;
+        textures_.tidy();
         glViewport(static_cast<GLint>(viewport_.x), static_cast<GLint>(viewport_.y),
                    static_cast<GLsizei>(viewport_.width), static_cast<GLsizei>(viewport_.height));
         glDisable(GL_SCISSOR_TEST);

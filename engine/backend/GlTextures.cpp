@@ -6,6 +6,7 @@ namespace {
 constexpr int kPageSide = 1024;
 constexpr int kLargestShared = 192;
 constexpr int kShelfStep = 8;
+constexpr int kMostSharedPages = 3;
 
 // The edge pixels once more all round, so that filtering never reaches a neighbour on the page.
 Bitmap withBorder(const Bitmap& inner) {
@@ -40,8 +41,7 @@ const GlTextures::Place& GlTextures::placeOf(Texture& texture) {
     if (bitmap.pixels.empty()) bitmap = {1, 1, {kTransparent}};
 
     auto place = std::make_unique<Place>();
-    // Text comes and goes, and would fill the shared pages up.
-    if (!texture.repeats() && !texture.file().empty() && std::max(bitmap.width, bitmap.height) <= kLargestShared) {
+    if (!texture.repeats() && std::max(bitmap.width, bitmap.height) <= kLargestShared) {
         share(bitmap, *place);
     } else {
         place->ownPage = std::make_unique<Page>(bitmap.width, bitmap.height, bitmap.pixels.data(), texture.repeats());
@@ -72,12 +72,18 @@ GlTextures::Shelf& GlTextures::shelfFor(int width, int height) {
     }
     const int y = shelves_.empty() ? kPageSide : shelves_.back().y + shelves_.back().height;
     if (y + shelfHeight <= kPageSide) return shelves_.emplace_back(Shelf{shelves_.back().page, y, shelfHeight, 0});
+    ++sharedPages_;
     return shelves_.emplace_back(
         Shelf{std::make_shared<Page>(kPageSide, kPageSide, nullptr, false), 0, shelfHeight, 0});
 }
 
+void GlTextures::tidy() {
+    if (sharedPages_ > kMostSharedPages) renewSharedPages();
+}
+
 void GlTextures::renewSharedPages() {
     shelves_.clear();
+    sharedPages_ = 0;
     ++generation_;
 }
 

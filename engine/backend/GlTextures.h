@@ -31,6 +31,8 @@ public:
     const Place& placeOf(Texture& texture);
     // Frees the shared pages: pictures move to new ones when they are next drawn.
     void renewSharedPages();
+    // Between frames. Texts come and go and leave their places behind, so pages that have piled up are renewed.
+    void tidy();
 
 private:
     struct Shelf {
@@ -42,6 +44,7 @@ private:
     Shelf& shelfFor(int width, int height);
 
     std::vector<Shelf> shelves_;
+    int sharedPages_ = 0;
     int generation_ = 1;
 };
 
