@@ -19,6 +19,7 @@ struct Figures {
     double drawCalls = 0;  // the most in one frame
     double peakMb = 0;
     double earlyPeakMb = 0;  // a tenth of the way through a long run
+    double latePeakMb = 0;   // at its end, before the game is shut down
     double timesRealTime = 0;
 
     void setTimes(std::vector<double> milliseconds);

@@ -36,7 +36,8 @@ public:
 
     void finishCampaign() {
         driver.reachMap();
-        for (int level = 1; level <= kLastLevel; ++level) DataMgr::s_pDataMgr->ClearLevel(level, 123456, kMaxStars, 5, false);
+        for (int level = 1; level <= kLastLevel; ++level)
+            DataMgr::s_pDataMgr->ClearLevel(level, 123456, kMaxStars, 5, false);
         KxScene::s_pNowScene->ChangeShadowScene(SCENE_MAP, 0);
         driver.reachMap();
     }
@@ -101,11 +102,14 @@ private:
     std::vector<double> times_;
 };
 
-MapScene& map() { return static_cast<MapScene&>(*KxScene::s_pNowScene); }
+MapScene& map() {
+    return static_cast<MapScene&>(*KxScene::s_pNowScene);
+}
 
 bool isInCascade() {
     const GameManager* level = GameManager::s_pGM;
-    return level && level->GetPlayState() == PLAY_PLAYING && level->m_iStateId != TURN_IDLE && level->m_iStateId != TURN_FAIL;
+    return level && level->GetPlayState() == PLAY_PLAYING && level->m_iStateId != TURN_IDLE &&
+           level->m_iStateId != TURN_FAIL;
 }
 
 }  // namespace
@@ -168,6 +172,7 @@ Figures measureTwoHundredLevels() {
         run.driver.reachMap();
         run.draw();
     }
+    figures.latePeakMb = peakMegabytes();
     return figures;
 }
 

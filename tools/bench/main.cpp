@@ -20,7 +20,8 @@ void report(benchmark::State& state, const Figures& figures, Drawn drawn) {
     auto put = [&state](const char* name, double value) {
         if (value != 0) state.counters[name] = value;
     };
-    for ([[maybe_unused]] auto once : state) state.SetIterationTime((figures.meanMs ? figures.meanMs : figures.firstFrameMs) / 1000);
+    for ([[maybe_unused]] auto once : state)
+        state.SetIterationTime((figures.meanMs ? figures.meanMs : figures.firstFrameMs) / 1000);
     put("p99_ms", figures.p99Ms);
     put("draw_calls", figures.drawCalls);
     put("first_frame_ms", figures.firstFrameMs);
@@ -30,6 +31,7 @@ void report(benchmark::State& state, const Figures& figures, Drawn drawn) {
     put("first_frame_x_floor", figures.firstFrameMs / floorFigures().firstFrameMs);
     put("peak_mb", figures.peakMb);
     put("peak_mb_after_20", figures.earlyPeakMb);
+    put("peak_mb_after_200", figures.latePeakMb);
 }
 
 void add(const char* name, std::function<Figures()> figures, Drawn drawn) {
