@@ -25,8 +25,7 @@ bool isDecided() {
 
 }  // namespace
 
-Table::Table(drive::Options options)
-    : folder_(std::filesystem::temp_directory_path() / ("corvalinth-table-" + std::to_string(getpid()))) {
+Table::Table(drive::Options options) : folder_(folderOf(getpid())) {
     std::filesystem::remove_all(folder_);
     options.data = folder_ / "data";
     options.overlay = folder_ / "overlay";
@@ -37,6 +36,10 @@ Table::Table(drive::Options options)
 Table::~Table() {
     driver_.reset();
     std::filesystem::remove_all(folder_);
+}
+
+std::filesystem::path Table::folderOf(int process) {
+    return std::filesystem::temp_directory_path() / ("corvalinth-table-" + std::to_string(process));
 }
 
 void Table::replace(int number, const Level& level) {

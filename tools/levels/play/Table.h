@@ -32,6 +32,9 @@ public:
     explicit Table(drive::Options options = {});
     ~Table();
 
+    // The temporary folder of the table in a process; one that crashes leaves it behind.
+    static std::filesystem::path folderOf(int process);
+
     // From now on this stands in for the package's level of that number.
     void replace(int number, const Level& level);
     // Throws when the game hangs or the bot finds no move.

@@ -62,6 +62,7 @@ std::string stopWorker(const Worker& worker) {
     close(worker.socket);
     int status = 0;
     waitpid(worker.process, &status, 0);
+    std::filesystem::remove_all(Table::folderOf(worker.process));
     return WIFSIGNALED(status) ? strsignal(WTERMSIG(status)) : "exit";
 }
 
@@ -105,10 +106,11 @@ bool runOnWorkers(const std::vector<int>& numbers, int workerCount, const Task& 
         hideProgress();
         if (answer.starts_with(kDone)) {
             collect(worker.level, answer.substr(1));
-            if (started < numbers.size())
+            if (started < numbers.size()) {
                 assign(worker);
-            else
+            } else {
                 stopWorker(worker);
+            }
         } else {
             const std::string end = stopWorker(worker);
             std::fprintf(stderr, "Level %d failed: %s\n", worker.level, answer.empty() ? end.c_str() : &answer[1]);
