@@ -12,6 +12,8 @@ using engine::Vec2;
 constexpr int kMinute = 60, kHour = 60 * kMinute, kDay = 24 * kHour;
 constexpr int kClockJumps[] = {kMinute, kMinute, kHour, kHour, kHour, kDay, kDay, 7 * kDay, 100 * kDay};
 constexpr int kLongestWaitFrames[] = {3, 10, 30, 30, 60, 240};
+constexpr double kSlowFrameSeconds[] = {0.033, 0.05, 0.1, 0.25};
+constexpr int kMostSlowFrames = 40;
 constexpr int kMostMovesInARow = 40;
 constexpr int kMostStepsBack = 300;
 
@@ -30,19 +32,13 @@ void RandomPlayer::act() {
         int weightOnBoard, weightElsewhere;
     };
     static constexpr Habit kHabits[] = {
-        {&RandomPlayer::tapButton, 8, 30},
-        {&RandomPlayer::tapAnywhere, 8, 8},
-        {&RandomPlayer::dragAnywhere, 4, 4},
-        {&RandomPlayer::holdThroughSomething, 4, 4},
-        {&RandomPlayer::pressBack, 2, 6},
-        {&RandomPlayer::swapAnyCells, 25, 0},
-        {&RandomPlayer::playOn, 12, 0},
-        {&RandomPlayer::openAnyLevel, 0, 3},
-        {&RandomPlayer::wait, 30, 30},
-        {&RandomPlayer::checkRest, 8, 10},
-        {&RandomPlayer::leaveAndReturn, 1, 2},
-        {&RandomPlayer::jumpClock, 1, 1},
-        {&RandomPlayer::sendStrayCallback, 3, 4},
+        {&RandomPlayer::tapButton, 8, 30},     {&RandomPlayer::tapAnywhere, 8, 8},
+        {&RandomPlayer::dragAnywhere, 4, 4},   {&RandomPlayer::holdThroughSomething, 4, 4},
+        {&RandomPlayer::pressBack, 2, 6},      {&RandomPlayer::swapAnyCells, 25, 0},
+        {&RandomPlayer::playOn, 12, 0},        {&RandomPlayer::openAnyLevel, 0, 3},
+        {&RandomPlayer::wait, 30, 30},         {&RandomPlayer::checkRest, 8, 10},
+        {&RandomPlayer::leaveAndReturn, 1, 2}, {&RandomPlayer::stutter, 10, 5},
+        {&RandomPlayer::jumpClock, 1, 1},      {&RandomPlayer::sendStrayCallback, 3, 4},
     };
     const auto weight = session_.isOnBareBoard() ? &Habit::weightOnBoard : &Habit::weightElsewhere;
     int total = 0;
@@ -150,6 +146,7 @@ void RandomPlayer::playOn() {
     for (int moves = 1 + below(kMostMovesInARow); moves > 0; --moves) {
         session_.settle();
         if (!session_.isOnBareBoard() || !session_.run("move")) return;
+        if (below(3) == 0) stutter();
     }
 }
 
@@ -171,6 +168,11 @@ void RandomPlayer::leaveAndReturn() {
     if (below(3) == 0) sendStrayCallback();
     session_.run("frames %d", below(3));
     session_.run("foreground");
+}
+
+void RandomPlayer::stutter() {
+    const int count = 1 + below(kMostSlowFrames);
+    session_.run("slow %d %g", count, kSlowFrameSeconds[below(std::size(kSlowFrameSeconds))]);
 }
 
 void RandomPlayer::jumpClock() {

@@ -31,6 +31,7 @@ private:
     void openAnyLevel();
     void wait();
     void leaveAndReturn();
+    void stutter();
     void jumpClock();
     void sendStrayCallback();
 

@@ -14,6 +14,7 @@ void writeSave(const drive::Options& options, int clearedLevels, Wealth wealth) 
         data.SetLevleScoreStarCount(level, kScore, 1 + level % kMaxStars);
     data.m_iPlayLevel = data.GetNextLevel();
     data.m_iCoin = wealth.coins;
+    data.AddBankCoin(wealth.bankCoins);
     data.m_iItem.fill(wealth.boosters);
     data.m_iReadyItem.fill(wealth.boosters);
     if (wealth.seasonStars > 0) {

@@ -7,6 +7,7 @@ namespace soak {
 
 struct Wealth {
     int coins = 0;
+    int bankCoins = 0;
     int boosters = 0;  // of each kind
     int seasonStars = 0;
 };

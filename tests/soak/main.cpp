@@ -14,9 +14,9 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 constexpr int kSecondsPerYear = 365 * 24 * 60 * 60;
-constexpr int kActionsBetweenChecks = 400;
-constexpr int kMostChecksPerSession = 4;
-constexpr int kOneInDraws = 6;  // of the seeds
+constexpr int kActionsBetweenChecks = 100;
+constexpr int kMostChecksPerSession = 6;
+constexpr int kOneInDraws = 12;  // of the seeds
 constexpr int kActionsBetweenDraws = 20;
 constexpr int kMostBotMoves = 400;
 
@@ -24,7 +24,7 @@ struct Progress {
     int fewestCleared, mostCleared;
 };
 constexpr Progress kProgress[] = {{0, 0}, {1, 30}, {30, 300}, {300, kLastLevel}, {kLastLevel - 2, kLastLevel}};
-constexpr Wealth kWealth[] = {{0, 0, 0}, {300, 1, 5}, {5'000, 0, 40}, {50'000, 9, 400}};
+constexpr Wealth kWealth[] = {{0, 0, 0, 0}, {300, 4'000, 1, 5}, {5'000, 500, 0, 40}, {50'000, 9'000, 9, 400}};
 constexpr engine::Size kScreens[] = {{640, 1138}, {640, 960}, {720, 1600}, {768, 1024}};
 constexpr const char* kLanguageCodes[] = {"en", "en", "de", "ko", "ja", "ru", "th", "zh_TW"};
 constexpr const char* kTimeZones[] = {"GMT0", "CET-1CEST,M3.5.0,M10.5.0/3", "<-04>4<-03>,M9.1.6/24,M4.1.6/24",

@@ -131,6 +131,11 @@ Json frames(Driver& driver, int count) {
     return outcome(count >= 0, "time does not run backwards");
 }
 
+// The clock is left alone: these frames are about the size of a step, not about the time of day.
+void slowFrames(Driver& driver, int count, float seconds) {
+    for (int frame = 0; frame < count && !driver.hasEnded(); ++frame) engine::runtime().frame(seconds, false);
+}
+
 Json settle(Driver& driver) {
     return outcome(driver.settle() || driver.hasEnded() || KxScene::sIsQuitting(), "the game did not settle");
 }
@@ -158,6 +163,7 @@ auto finger(void (engine::Input::*event)(engine::Vec2)) {
 
 const std::map<std::string, std::function<Json(Driver&, Words&)>> kCommands = {
     {"frames", taking<int>(frames)},
+    {"slow", taking<int, float>(slowFrames)},
     {"settle", taking(settle)},
     {"tap", taking<float, float>([](Driver& d, float x, float y) {
          d.tap({x, y});
