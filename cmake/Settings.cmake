@@ -23,6 +23,8 @@ include_directories(${PROJECT_SOURCE_DIR})
 if(CORVALINTH_SANITIZE)
     add_compile_options(-fsanitize=${CORVALINTH_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${CORVALINTH_SANITIZE})
+    # Where the kernel scatters programs widely, a movable one can land in the sanitizer's own memory.
+    add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
     # An index past a container's size often stays inside its memory, where only the library itself can see it.
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
