@@ -9,7 +9,9 @@ Board::Board(GameStage* stage, int x, int y, int index) : m_pStage(stage), m_iIn
 
 Board::~Board() = default;
 
-engine::Vec2 Board::GetCenter() const { return m_pStage->PositionForBoard(&m_pt); }
+engine::Vec2 Board::GetCenter() const {
+    return m_pStage->PositionForBoard(&m_pt);
+}
 
 void Board::ResetPanel(PanelDef* kind, int strength, std::optional<PANEL_INFO> info) {
     if (m_pPanel) {
@@ -81,7 +83,9 @@ void Board::ResetRainbowBombPiece() {
     UnstableCount(-1);
 }
 
-Board* Board::GetOffsetBoard(PT offset) const { return m_pStage->GetBoard(m_pt.x + offset.x, m_pt.y + offset.y); }
+Board* Board::GetOffsetBoard(PT offset) const {
+    return m_pStage->GetBoard(m_pt.x + offset.x, m_pt.y + offset.y);
+}
 
 Board* Board::GetDirBoard(eGM_DIR dir) const {
     const PT step = DirStep(dir);
@@ -129,7 +133,9 @@ bool Board::IsHeldByPortal() const {
     return m_iPortalType == PORTAL_ENTRY && m_pPiece && m_pPiece->m_iPortalPassCount >= m_pStage->m_iPortalCount;
 }
 
-bool Board::IsNowPieceDrop() const { return IsStable() && IsPieceDrop() && IsPanelPieceDrop() && !IsHeldByPortal(); }
+bool Board::IsNowPieceDrop() const {
+    return IsStable() && IsPieceDrop() && IsPanelPieceDrop() && !IsHeldByPortal();
+}
 
 bool Board::IsCondPieceDrop() const {
     return IsPanelPieceExist() && IsPanelPieceDrop() && (!IsPieceExist() || (IsPieceDrop() && !IsHeldByPortal()));
@@ -144,6 +150,10 @@ bool Board::IsPanelCage() const {
     return kind == PANEL_FROST || kind == PANEL_CAGE || kind == PANEL_LOCKBOX;
 }
 
-bool Board::IsPanelGateIn_A_D() const { return GetPndType() == PANEL_GATE_IN_A || GetPndType() == PANEL_GATE_IN_D; }
+bool Board::IsPanelGateIn_A_D() const {
+    return GetPndType() == PANEL_GATE_IN_A || GetPndType() == PANEL_GATE_IN_D;
+}
 
-bool Board::IsPanelGateOut_A_D() const { return GetPndType() == PANEL_GATE_OUT_A || GetPndType() == PANEL_GATE_OUT_D; }
+bool Board::IsPanelGateOut_A_D() const {
+    return GetPndType() == PANEL_GATE_OUT_A || GetPndType() == PANEL_GATE_OUT_D;
+}

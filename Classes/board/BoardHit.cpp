@@ -18,7 +18,9 @@ int Board::Hit(HitOptions options, Completion done) {
     return 0;
 }
 
-int Board::SplashHit(bool noScore) { return Hit({.noScore = noScore, .splash = true}); }
+int Board::SplashHit(bool noScore) {
+    return Hit({.noScore = noScore, .splash = true});
+}
 
 // A piece that bursts shields its panel, and a panel that takes hits shields the shade.
 int Board::Destroy(HitOptions options, Completion done) {

@@ -51,7 +51,9 @@ void AppendTouching(const GameStage& stage, Box box, int color, BoardList& cells
 
 }  // namespace
 
-bool Board::IsMatchingColor(int color) const { return GetColorIndex() == color && IsStable() && IsNowPieceMatch(); }
+bool Board::IsMatchingColor(int color) const {
+    return GetColorIndex() == color && IsStable() && IsNowPieceMatch();
+}
 
 Board* Board::FindMatches_Dir(int color, eGM_DIR dir) const {
     Board* cell = GetDirBoard(dir);
@@ -124,9 +126,11 @@ bool Board::CheckDolphin_UpRightDown(BoardList& cells, int color) const {
 
 bool Board::GetDolphinBoard(BoardList& cells, int color, eGM_DIR from) const {
     switch (from) {
-        case DIR_UP: return CheckDolphinBoard(cells, color, DIR_LEFT, DIR_DOWN_LEFT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN);
+        case DIR_UP:
+            return CheckDolphinBoard(cells, color, DIR_LEFT, DIR_DOWN_LEFT, DIR_RIGHT, DIR_DOWN_RIGHT, DIR_DOWN);
         case DIR_DOWN: return CheckDolphinBoard(cells, color, DIR_LEFT, DIR_UP_LEFT, DIR_RIGHT, DIR_UP_RIGHT, DIR_UP);
-        case DIR_LEFT: return CheckDolphinBoard(cells, color, DIR_UP, DIR_UP_RIGHT, DIR_DOWN, DIR_DOWN_RIGHT, DIR_RIGHT);
+        case DIR_LEFT:
+            return CheckDolphinBoard(cells, color, DIR_UP, DIR_UP_RIGHT, DIR_DOWN, DIR_DOWN_RIGHT, DIR_RIGHT);
         case DIR_RIGHT: return CheckDolphinBoard(cells, color, DIR_UP, DIR_UP_LEFT, DIR_DOWN, DIR_DOWN_LEFT, DIR_LEFT);
         default: return false;
     }

@@ -11,7 +11,9 @@ constexpr float kStartSpeed = 14.f;
 constexpr float kSpeedGain = 2.f;  // a second
 constexpr float kTopSpeed = 30.f;
 
-float DropClock() { return GameManager::s_pGM->m_fDropClock; }
+float DropClock() {
+    return GameManager::s_pGM->m_fDropClock;
+}
 
 }  // namespace
 
@@ -26,7 +28,9 @@ MovePathPoint::MovePathPoint(float duration, GamePiece* piece, Completion end)
       m_pPathPoints(&piece->m_PathPoints),
       m_EndCallback(std::move(end)) {}
 
-float MovePathPoint::GetSpeed(float seconds) { return std::min(kStartSpeed + kSpeedGain * seconds, kTopSpeed); }
+float MovePathPoint::GetSpeed(float seconds) {
+    return std::min(kStartSpeed + kSpeedGain * seconds, kTopSpeed);
+}
 
 void MovePathPoint::step(float) {
     if (m_bWaitSpawn) {

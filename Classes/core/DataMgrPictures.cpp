@@ -26,18 +26,10 @@ struct Family {
 constexpr const char* kColourWords[] = {"red", "red", "yellow", "green", "blue", "purple", "orange"};
 
 constexpr Family kColouredPieces[] = {
-    {PIECE_NORMAL, "piece/n_"},
-    {PIECE_HORIZONTAL, "piece/h_"},
-    {PIECE_VERTICAL, "piece/v_"},
-    {PIECE_BOMB, "piece/b_"},
-    {PIECE_CROSS, "piece/x_"},
-    {PIECE_TIME_BOMB, "piece/t_"},
-    {PIECE_MONKEY, "piece/s_"},
-    {PIECE_MYSTERY, "piece/m_"},
-    {PIECE_FROG, "piece/p_"},
-    {PIECE_BOTTLE, "piece/bt_"},
-    {PIECE_DOLPHIN, "piece/d_"},
-    {PIECE_KEY, "piece/k_"},
+    {PIECE_NORMAL, "piece/n_"},    {PIECE_HORIZONTAL, "piece/h_"}, {PIECE_VERTICAL, "piece/v_"},
+    {PIECE_BOMB, "piece/b_"},      {PIECE_CROSS, "piece/x_"},      {PIECE_TIME_BOMB, "piece/t_"},
+    {PIECE_MONKEY, "piece/s_"},    {PIECE_MYSTERY, "piece/m_"},    {PIECE_FROG, "piece/p_"},
+    {PIECE_BOTTLE, "piece/bt_"},   {PIECE_DOLPHIN, "piece/d_"},    {PIECE_KEY, "piece/k_"},
     {PIECE_CHAMELEON, "piece/n_"},
 };
 
@@ -57,12 +49,9 @@ constexpr Picture kPlainPieces[] = {
 };
 
 constexpr Family kLayeredPanels[] = {
-    {PANEL_FROST, "panel/frost_", 2},
-    {PANEL_WAFFLE, "panel/waffle_", 5},
-    {PANEL_CHOCOLATE, "panel/chocolate_", 3},
-    {PANEL_CAGE, "panel/cage_", 3},
-    {PANEL_LOCKBOX, "panel/lockbox_", 6},
-    {PANEL_POPCORN, "panel/popcorn_", 5},
+    {PANEL_FROST, "panel/frost_", 2},         {PANEL_WAFFLE, "panel/waffle_", 5},
+    {PANEL_CHOCOLATE, "panel/chocolate_", 3}, {PANEL_CAGE, "panel/cage_", 3},
+    {PANEL_LOCKBOX, "panel/lockbox_", 6},     {PANEL_POPCORN, "panel/popcorn_", 5},
     {PANEL_CURTAIN, "panel/curtain_", 3},
 };
 
@@ -101,21 +90,11 @@ constexpr Picture kPlainPanels[] = {
 };
 
 constexpr Picture kPlainGoals[] = {
-    {GOAL_MONKEY, "play/m_monkey.png"},
-    {GOAL_SHADE, "play/m_shade.png"},
-    {GOAL_CHOCOLATE, "panel/chocolate_1.png"},
-    {GOAL_COOKIE, "piece/cookie.png"},
-    {GOAL_SPIRAL, "piece/spiral.png"},
-    {GOAL_WAFFLE, "panel/waffle_1.png"},
-    {GOAL_CAGE, "panel/cage_1.png"},
-    {GOAL_FROST, "panel/frost_1.png"},
-    {GOAL_CAKE, "play/m_cake.png"},
-    {GOAL_HIDDEN, "play/m_hidden.png"},
-    {GOAL_GOLD, "play/m_gold.png"},
-    {GOAL_BOTTLE, "play/m_bottle.png"},
-    {GOAL_DOLPHIN, "play/m_dolphin.png"},
-    {GOAL_AXE, "piece/axe.png"},
-    {GOAL_FLAG, "piece/goal.png"},
+    {GOAL_MONKEY, "play/m_monkey.png"},   {GOAL_SHADE, "play/m_shade.png"},  {GOAL_CHOCOLATE, "panel/chocolate_1.png"},
+    {GOAL_COOKIE, "piece/cookie.png"},    {GOAL_SPIRAL, "piece/spiral.png"}, {GOAL_WAFFLE, "panel/waffle_1.png"},
+    {GOAL_CAGE, "panel/cage_1.png"},      {GOAL_FROST, "panel/frost_1.png"}, {GOAL_CAKE, "play/m_cake.png"},
+    {GOAL_HIDDEN, "play/m_hidden.png"},   {GOAL_GOLD, "play/m_gold.png"},    {GOAL_BOTTLE, "play/m_bottle.png"},
+    {GOAL_DOLPHIN, "play/m_dolphin.png"}, {GOAL_AXE, "piece/axe.png"},       {GOAL_FLAG, "piece/goal.png"},
 };
 
 constexpr Picture kBeltEnds[] = {{SIDE_LEFT, "panel/conveyor_in.png"}, {SIDE_RIGHT, "panel/conveyor_out.png"}};

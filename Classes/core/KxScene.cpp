@@ -179,7 +179,8 @@ bool KxScene::keyBackClicked() {
 
 void KxScene::ShowLoadingImg() {
     if (!m_pLoadingImg) {
-        m_pLoadingImg = ui::AddPicture(this, "bg/loading.png", GameConst::s_WinCenter - engine::Vec2{0, 20}, 1, Z_LOADING);
+        m_pLoadingImg =
+            ui::AddPicture(this, "bg/loading.png", GameConst::s_WinCenter - engine::Vec2{0, 20}, 1, Z_LOADING);
         m_pLoadingImg->runAction(act::forever(act::rotateBy(kLoadingTurnSeconds, 360)));
     }
     m_pLoadingImg->setVisible(true);

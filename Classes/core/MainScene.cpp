@@ -32,7 +32,8 @@ bool MainScene::keyBackClicked() {
 
 GameUiButton* MainScene::CreateBtn(const char* image, ui::ClickHandler click, int x, int y, const char* title) {
     constexpr float kTitleSize = 24;
-    GameUiButton* button = ui::AddButton(this, {image, image, image}, {x, GameConst::s_fUiCenterY + y}, std::move(click));
+    GameUiButton* button =
+        ui::AddButton(this, {image, image, image}, {x, GameConst::s_fUiCenterY + y}, std::move(click));
     if (title) button->CreateTitleLabel(title, kTitleSize);
     return button;
 }

@@ -54,7 +54,7 @@ struct TextStyle {
     float maxWidth = 0;  // A single line shrinks to this, when given.
 };
 
-TextStyle TitleStyle(float size, float maxWidth = 0);  // The title colour with a shadow.
+TextStyle TitleStyle(float size, float maxWidth = 0);   // The title colour with a shadow.
 TextStyle ButtonStyle(float size, float maxWidth = 0);  // The button colour with the font's edge.
 
 // Centred text in the language's font; text in the number font.

@@ -75,5 +75,6 @@ void KxScrollBar::setBarRefreshV() {
     const float progress =
         std::clamp((container - m_pScrollView->getContentOffset().y) / (container - view.height), 0.f, 1.f);
     const float travel = view.height - 2 * kVerticalMargin - bar.height;
-    m_pBarV->setPosition(view.right() + bar.width + m_fGap, view.y + kVerticalMargin + bar.height / 2 + progress * travel);
+    m_pBarV->setPosition(view.right() + bar.width + m_fGap,
+                         view.y + kVerticalMargin + bar.height / 2 + progress * travel);
 }

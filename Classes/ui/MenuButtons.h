@@ -1,7 +1,7 @@
 #pragma once
 
-// Three light buttons with one picture and an optional title, for screens that do not need a GameUiButton. An empty text
-// gives no title; a button that is not `shown` starts transparent and disabled until StartShow.
+// Three light buttons with one picture and an optional title, for screens that do not need a GameUiButton. An empty
+// text gives no title; a button that is not `shown` starts transparent and disabled until StartShow.
 
 #include <string>
 

@@ -49,7 +49,8 @@ void ShadowLayer::update(float seconds) {
 
 void ShadowLayer::draw(engine::Renderer& renderer, const engine::Transform& toWorld, engine::Color color) {
     if (_lightShaderProgram) {
-        _shaderPosition = {_lightPosition.x * GameConst::s_fScaleFactorX, _lightPosition.y * GameConst::s_fScaleFactorY};
+        _shaderPosition = {_lightPosition.x * GameConst::s_fScaleFactorX,
+                           _lightPosition.y * GameConst::s_fScaleFactorY};
         _lightShaderProgram->setUniform("position", _shaderPosition);
         _lightShaderProgram->setUniform("lightSize", _shaderLightSize);
         _lightShaderProgram->setUniform("color", color.r / 255.f, color.g / 255.f, color.b / 255.f, color.a / 255.f);

@@ -27,7 +27,8 @@ TabButton::TabButton(const std::string& onImage, const std::string& offImage, in
 }
 
 engine::Sprite* TabButton::AddLook(const std::string& image, bool fromSheet, bool visible) {
-    auto* look = add<engine::Sprite>(kImageDepth, image, fromSheet ? engine::ImageSource::Sheet : engine::ImageSource::File);
+    auto* look =
+        add<engine::Sprite>(kImageDepth, image, fromSheet ? engine::ImageSource::Sheet : engine::ImageSource::File);
     look->setAnchor(engine::anchor::kBottomLeft);
     look->setVisible(visible);
     return look;
@@ -78,9 +79,9 @@ void TabButton::ShowHalo(bool show) {
     }
     m_pHalo->setVisible(show && !m_bLock);
     if (m_pHalo->isVisible()) {
-        m_pHalo->runAction(
-            act::forever(act::sequence(act::parallel(act::fadeIn(kHaloSeconds), act::scaleTo(kHaloSeconds, kHaloLarge)),
-                                       act::parallel(act::fadeOut(kHaloSeconds), act::scaleTo(kHaloSeconds, kHaloSmall)))));
+        m_pHalo->runAction(act::forever(
+            act::sequence(act::parallel(act::fadeIn(kHaloSeconds), act::scaleTo(kHaloSeconds, kHaloLarge)),
+                          act::parallel(act::fadeOut(kHaloSeconds), act::scaleTo(kHaloSeconds, kHaloSmall)))));
     } else {
         m_pHalo->stopAllActions();
         m_pHalo->setOpacity(0);

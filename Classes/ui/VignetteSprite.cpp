@@ -56,11 +56,13 @@ void VignetteSprite::SetStageShadow(std::function<void()> done, float delay) {
     setResolution(1);
     setRadius(done ? kOpen : kShut);
     if (done) {
-        runAction(act::sequence(TweenRadius(kWideSeconds, kOpen, kNearlyShut), TweenRadius(kNarrowSeconds, kNearlyShut, kShut),
-                                act::delay(kBlackSeconds), act::call(std::move(done)), act::removeSelf()));
+        runAction(act::sequence(TweenRadius(kWideSeconds, kOpen, kNearlyShut),
+                                TweenRadius(kNarrowSeconds, kNearlyShut, kShut), act::delay(kBlackSeconds),
+                                act::call(std::move(done)), act::removeSelf()));
     } else {
         runAction(act::sequence(act::delay(delay), TweenRadius(kNarrowSeconds, kShut, kNearlyShut),
-                                TweenRadius(kWideSeconds, kNearlyShut, kOpen), act::call(EndStageShadow), act::removeSelf()));
+                                TweenRadius(kWideSeconds, kNearlyShut, kOpen), act::call(EndStageShadow),
+                                act::removeSelf()));
     }
 }
 

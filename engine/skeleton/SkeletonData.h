@@ -45,7 +45,9 @@ private:
 };
 
 // A colour as the four values of a key, each from 0 to 255.
-inline std::array<float, 4> channelsOf(Color c) { return {c.r * 1.f, c.g * 1.f, c.b * 1.f, c.a * 1.f}; }
+inline std::array<float, 4> channelsOf(Color c) {
+    return {c.r * 1.f, c.g * 1.f, c.b * 1.f, c.a * 1.f};
+}
 
 struct SkeletonAnimation {
     enum class Property { Rotate, Translate, Scale, Color, Attachment };

@@ -48,9 +48,7 @@ void DesktopServices::callStatic(const char* /*method*/, const char* /*signature
     if (arguments.empty()) return;
     const auto text = argumentAt<std::string>(arguments, 1);
     switch (argumentAt<int>(arguments, 0)) {
-        case COMMAND_START:
-            answer(CALLBACK_READY, kNoConsentRules);
-            return sendVideoEvent(AD_EVENT_LOADED);
+        case COMMAND_START: answer(CALLBACK_READY, kNoConsentRules); return sendVideoEvent(AD_EVENT_LOADED);
         case COMMAND_SHOW_AD: return showVideo(argumentAt<int>(arguments, 1));
         case COMMAND_WITHDRAW_CONSENT: return sendVideoEvent(AD_EVENT_CONSENT_FINISHED);
 
@@ -105,7 +103,8 @@ void DesktopServices::sendAchievementStates() const {
 void DesktopServices::showAchievements() const {
     std::string list;
     for (const stAchieveData* row : achievements()) {
-        list += engine::format("[%c] %s\n", profile_.isUnlocked(row->m_szOnlineId.str()) ? 'x' : ' ', row->m_szName.c_str());
+        list += engine::format("[%c] %s\n", profile_.isUnlocked(row->m_szOnlineId.str()) ? 'x' : ' ',
+                               row->m_szName.c_str());
     }
     show(DataMgr::s_pDataMgr->GetShortString(TEXT_ACHIEVEMENTS), list);
 }

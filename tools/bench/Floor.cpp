@@ -15,9 +15,11 @@ constexpr int kFloatsPerVertex = 4;
 
 void useTexturedProgram() {
     const std::pair<GLenum, const char*> sources[] = {
-        {GL_VERTEX_SHADER, "attribute vec4 a; varying vec2 uv; void main() { gl_Position = vec4(a.xy, 0., 1.); uv = a.zw; }"},
+        {GL_VERTEX_SHADER,
+         "attribute vec4 a; varying vec2 uv; void main() { gl_Position = vec4(a.xy, 0., 1.); uv = a.zw; }"},
         {GL_FRAGMENT_SHADER,
-         "precision highp float; uniform sampler2D t; varying vec2 uv; void main() { gl_FragColor = texture2D(t, uv); }"}};
+         "precision highp float; uniform sampler2D t; varying vec2 uv; void main() { gl_FragColor = texture2D(t, uv); "
+         "}"}};
     const GLuint program = glCreateProgram();
     for (const auto& [kind, source] : sources) {
         const GLuint shader = glCreateShader(kind);
@@ -36,9 +38,10 @@ GLuint makeTexture(engine::Size size) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    for (const GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.width), static_cast<GLsizei>(size.height), 0,
+                 GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     return texture;
 }
 
@@ -76,7 +79,8 @@ Figures measureFloor() {
     layers[0].addQuad({{}, kScreen});
     layers[1].addQuad({{}, kScreen});
     for (int i = 0; i < kCellLayers * kCellsAcross * kCellsAcross; ++i) {
-        layers[2].addQuad({i % kCellsAcross * kCellPixels, i / kCellsAcross % kCellsAcross * kCellPixels, kCellPixels, kCellPixels});
+        layers[2].addQuad(
+            {i % kCellsAcross * kCellPixels, i / kCellsAcross % kCellsAcross * kCellPixels, kCellPixels, kCellPixels});
     }
 
     Figures figures;

@@ -22,6 +22,7 @@ public:
     static void Explode(BoardPanel* panel);
     static BoardPanel* DestroyPanel(BoardPanel* panel);  // the first quarter that still takes hits, else this one
 
-    static constexpr int kQuarters[] = {PANEL_CAKE_TOP_LEFT, PANEL_CAKE_TOP_RIGHT, PANEL_CAKE_BOTTOM_RIGHT, PANEL_CAKE_BOTTOM_LEFT};
+    static constexpr int kQuarters[] = {PANEL_CAKE_TOP_LEFT, PANEL_CAKE_TOP_RIGHT, PANEL_CAKE_BOTTOM_RIGHT,
+                                        PANEL_CAKE_BOTTOM_LEFT};
     static constexpr int kEatenUp = 1;  // the strength that only the blast takes off
 };

@@ -6,7 +6,9 @@ namespace {
 
 constexpr int kNoSide = -1;
 
-const std::optional<PANEL_INFO>& BeltOf(const Board* cell) { return cell->GetPanel()->m_pPanelInfo; }
+const std::optional<PANEL_INFO>& BeltOf(const Board* cell) {
+    return cell->GetPanel()->m_pPanelInfo;
+}
 
 }  // namespace
 
@@ -22,7 +24,9 @@ Board* ConveyorPanel::GetNext(const Board* cell) {
     return GetNeighbor(cell, belt->out_d);
 }
 
-Board* ConveyorPanel::GetNeighbor(const Board* cell, int side) { return cell->GetDirBoard(SideDir(side)); }
+Board* ConveyorPanel::GetNeighbor(const Board* cell, int side) {
+    return cell->GetDirBoard(SideDir(side));
+}
 
 engine::Vec2 ConveyorPanel::GetInPosition(const Board* cell) {
     return GetNeighborPosition(cell, BeltOf(cell) ? BeltOf(cell)->in_d : kNoSide);

@@ -8,19 +8,31 @@
 namespace {
 
 // The fragments of the layer that is being hit.
-int LayerFragments(eBREAK_KIND family, const BoardPanel* panel) { return family + panel->m_iStrength - 1; }
+int LayerFragments(eBREAK_KIND family, const BoardPanel* panel) {
+    return family + panel->m_iStrength - 1;
+}
 
 }  // namespace
 
-float FrostPanel::ShowHitEffect(BoardPanel* panel) { return ShowBreak(panel, SOUND_ICE_DESTROY, BREAK_FROST); }
+float FrostPanel::ShowHitEffect(BoardPanel* panel) {
+    return ShowBreak(panel, SOUND_ICE_DESTROY, BREAK_FROST);
+}
 
-float LockedPanel::ShowHitEffect(BoardPanel* panel) { return ShowBreak(panel, SOUND_CAGE_DESTROY, BREAK_METAL); }
+float LockedPanel::ShowHitEffect(BoardPanel* panel) {
+    return ShowBreak(panel, SOUND_CAGE_DESTROY, BREAK_METAL);
+}
 
-float CagePanel::ShowHitEffect(BoardPanel* panel) { return ShowBreak(panel, SOUND_CAGE_DESTROY, BREAK_METAL); }
+float CagePanel::ShowHitEffect(BoardPanel* panel) {
+    return ShowBreak(panel, SOUND_CAGE_DESTROY, BREAK_METAL);
+}
 
-float ChangerPanel::ShowHitEffect(BoardPanel* panel) { return ShowBreak(panel, SOUND_CAGE_DESTROY, BREAK_METAL); }
+float ChangerPanel::ShowHitEffect(BoardPanel* panel) {
+    return ShowBreak(panel, SOUND_CAGE_DESTROY, BREAK_METAL);
+}
 
-float LampPanel::ShowHitEffect(BoardPanel* panel) { return ShowBreak(panel, SOUND_FIRE_BREAK, BREAK_LAMP); }
+float LampPanel::ShowHitEffect(BoardPanel* panel) {
+    return ShowBreak(panel, SOUND_FIRE_BREAK, BREAK_LAMP);
+}
 
 float PopcornPanel::ShowHitEffect(BoardPanel* panel) {
     return ShowBreak(panel, SOUND_POPCORN, LayerFragments(BREAK_POPCORN, panel));

@@ -1,5 +1,5 @@
-// The bomb, made by an L shape. It blasts a diamond; merged with a line it clears three rows and three columns, and with
-// another bomb a larger diamond.
+// The bomb, made by an L shape. It blasts a diamond; merged with a line it clears three rows and three columns, and
+// with another bomb a larger diamond.
 #pragma once
 
 #include "Classes/board/pieces/SpecialPiece.h"

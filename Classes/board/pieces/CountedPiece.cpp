@@ -29,7 +29,9 @@ constexpr Departure kDepartures[] = {
     {PIECE_WOOD, GOAL_NONE, false, SOUND_BLOCK_DESTROY},
 };
 
-const Departure& DepartureOf(int type) { return *std::ranges::find(kDepartures, type, &Departure::type); }
+const Departure& DepartureOf(int type) {
+    return *std::ranges::find(kDepartures, type, &Departure::type);
+}
 
 }  // namespace
 
@@ -37,7 +39,9 @@ void CountSpawnMove(stSpawnCount& count, int onBoard, int max) {
     if (onBoard < max) ++count.moveCount;
 }
 
-void CountSpawnMove(stSpawnCount& count, const stEnablePiece& rule) { CountSpawnMove(count, count.onBoard, rule.max); }
+void CountSpawnMove(stSpawnCount& count, const stEnablePiece& rule) {
+    CountSpawnMove(count, count.onBoard, rule.max);
+}
 
 void RenewSpawnCycle(stSpawnCount& count, int quota, int per) {
     count.quota = std::max(quota, 1);
@@ -47,9 +51,13 @@ void RenewSpawnCycle(stSpawnCount& count, int quota, int per) {
     }
 }
 
-void RenewSpawnCycle(stSpawnCount& count, const stEnablePiece& rule) { RenewSpawnCycle(count, rule.spawn, rule.per); }
+void RenewSpawnCycle(stSpawnCount& count, const stEnablePiece& rule) {
+    RenewSpawnCycle(count, rule.spawn, rule.per);
+}
 
-void CountedPiece::OnPieceCreate(GamePiece* piece) { ++OnBoard(piece->m_pStage); }
+void CountedPiece::OnPieceCreate(GamePiece* piece) {
+    ++OnBoard(piece->m_pStage);
+}
 
 int CountedPiece::OnPieceDestroy(GamePiece* piece, bool) {
     const Departure& departure = DepartureOf(m_iType);

@@ -19,9 +19,13 @@ bool CrossPiece::IsCombinable(const PieceDef* other) const {
     return IsLinePiece(other->m_iType) || other->m_iType == PIECE_BOMB || other->m_iType == PIECE_CROSS;
 }
 
-bool CrossPiece::IsLMatchX(int x, const BoardList& cells) { return LiesOnOneSide(cells, &PT::x, x); }
+bool CrossPiece::IsLMatchX(int x, const BoardList& cells) {
+    return LiesOnOneSide(cells, &PT::x, x);
+}
 
-bool CrossPiece::IsLMatchY(int y, const BoardList& cells) { return LiesOnOneSide(cells, &PT::y, y); }
+bool CrossPiece::IsLMatchY(int y, const BoardList& cells) {
+    return LiesOnOneSide(cells, &PT::y, y);
+}
 
 // An L, with the centre in its corner, is left for the bomb.
 bool CrossPiece::IsShape(const Board* centre, const BoardList& rowRun, const BoardList& columnRun) const {

@@ -42,14 +42,18 @@ bool DolphinPiece::IsCombinable(const PieceDef* other) const {
     return other->m_iType == PIECE_DOLPHIN || FindCargo(other->m_iType);
 }
 
-bool DolphinPiece::IsShape(const Board*, const BoardList& square, const BoardList&) const { return !square.empty(); }
+bool DolphinPiece::IsShape(const Board*, const BoardList& square, const BoardList&) const {
+    return !square.empty();
+}
 
 void DolphinPiece::OnPieceCreate(GamePiece* piece) {
     SpecialPiece::OnPieceCreate(piece);
     ++piece->m_pStage->m_SpawnDolphin.onBoard;
 }
 
-void DolphinPiece::ForgetPiece(GameStage* stage) { --stage->m_SpawnDolphin.onBoard; }
+void DolphinPiece::ForgetPiece(GameStage* stage) {
+    --stage->m_SpawnDolphin.onBoard;
+}
 
 void DolphinPiece::CollectPiece(Board* cell) {
     ForgetPiece(cell->GetStage());
@@ -84,6 +88,10 @@ float DolphinPiece::PerformCombinationPower(Board* from, Board* to, GamePiece* p
     return kMergeWaitSeconds;
 }
 
-void DolphinPiece::sOnPlayerMove(GameStage* stage) { CountSpawnMove(stage->m_SpawnDolphin, stage->m_EnableDolphin); }
+void DolphinPiece::sOnPlayerMove(GameStage* stage) {
+    CountSpawnMove(stage->m_SpawnDolphin, stage->m_EnableDolphin);
+}
 
-void DolphinPiece::sOnBoardStable(GameStage* stage) { RenewSpawnCycle(stage->m_SpawnDolphin, stage->m_EnableDolphin); }
+void DolphinPiece::sOnBoardStable(GameStage* stage) {
+    RenewSpawnCycle(stage->m_SpawnDolphin, stage->m_EnableDolphin);
+}

@@ -46,7 +46,9 @@ void PutBomb(Board* cell) {
 
 }  // namespace
 
-int GhostPiece::OnPieceDestroy(GamePiece* piece, bool) { return piece->GetBoard()->BreakShade(); }
+int GhostPiece::OnPieceDestroy(GamePiece* piece, bool) {
+    return piece->GetBoard()->BreakShade();
+}
 
 float GhostPiece::PerformPower(GamePiece* piece) {
     StartGhostPower(piece);

@@ -1,5 +1,5 @@
-// The ghost hangs in its cell. Destroyed, or swapped with any coloured piece, it turns a few random cells into bombs and
-// sets them off.
+// The ghost hangs in its cell. Destroyed, or swapped with any coloured piece, it turns a few random cells into bombs
+// and sets them off.
 #pragma once
 
 #include "Classes/board/pieces/PieceDef.h"

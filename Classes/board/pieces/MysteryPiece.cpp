@@ -35,13 +35,19 @@ constexpr Outcome kOutcomes[kMysteryOutcomeCount] = {
     {PIECE_CROSS},
 };
 
-Outcome OutcomeOf(int index) { return index >= 0 && index < kMysteryOutcomeCount ? kOutcomes[index] : Outcome{}; }
+Outcome OutcomeOf(int index) {
+    return index >= 0 && index < kMysteryOutcomeCount ? kOutcomes[index] : Outcome{};
+}
 
 }  // namespace
 
-float MysteryPiece::ShowEffectDestroy(GamePiece* piece) { return ShowPuff(piece); }
+float MysteryPiece::ShowEffectDestroy(GamePiece* piece) {
+    return ShowPuff(piece);
+}
 
-void MysteryPiece::OnPieceDestroyed(Board* cell, int) { ConvertMysteryAfterDestroyed(cell); }
+void MysteryPiece::OnPieceDestroyed(Board* cell, int) {
+    ConvertMysteryAfterDestroyed(cell);
+}
 
 void MysteryPiece::ConvertMysteryAfterDestroyed(Board* cell) {
     if (cell->GetPDType() == PIECE_FROG) return;  // it landed here
@@ -66,10 +72,18 @@ bool MysteryPiece::IsBoardLimitConvert(const Board* cell) {
            cell->GetPndType() == PANEL_CHANGER;
 }
 
-bool MysteryPiece::IsLimitConvert(int outcome) { return OutcomeOf(outcome).panel != PANEL_BASIC; }
+bool MysteryPiece::IsLimitConvert(int outcome) {
+    return OutcomeOf(outcome).panel != PANEL_BASIC;
+}
 
-int& MysteryPiece::OnBoard(GameStage* stage) const { return stage->m_SpawnMystery.onBoard; }
+int& MysteryPiece::OnBoard(GameStage* stage) const {
+    return stage->m_SpawnMystery.onBoard;
+}
 
-void MysteryPiece::sOnPlayerMove(GameStage* stage) { CountSpawnMove(stage->m_SpawnMystery, stage->m_EnableMystery); }
+void MysteryPiece::sOnPlayerMove(GameStage* stage) {
+    CountSpawnMove(stage->m_SpawnMystery, stage->m_EnableMystery);
+}
 
-void MysteryPiece::sOnBoardStable(GameStage* stage) { RenewSpawnCycle(stage->m_SpawnMystery, stage->m_EnableMystery); }
+void MysteryPiece::sOnBoardStable(GameStage* stage) {
+    RenewSpawnCycle(stage->m_SpawnMystery, stage->m_EnableMystery);
+}

@@ -3,8 +3,8 @@
 
 #include "Classes/board/pieces/SpecialPiece.h"
 
-// Strikes every piece of one colour. Merged with a special piece it first turns the normal pieces of that piece's colour
-// into special ones; merged with another rainbow it clears the board.
+// Strikes every piece of one colour. Merged with a special piece it first turns the normal pieces of that piece's
+// colour into special ones; merged with another rainbow it clears the board.
 class RainbowPiece final : public SpecialPiece {
 public:
     using SpecialPiece::SpecialPiece;

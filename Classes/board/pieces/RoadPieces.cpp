@@ -16,28 +16,44 @@ void RenewLimitedCycle(stSpawnCount& count, const stEnablePiece& rule) {
 
 // ---- AxePiece
 
-float AxePiece::ShowEffectDestroy(GamePiece* piece) { return ShowColorFlash(piece); }
+float AxePiece::ShowEffectDestroy(GamePiece* piece) {
+    return ShowColorFlash(piece);
+}
 
-int& AxePiece::OnBoard(GameStage* stage) const { return stage->m_SpawnAxe.onBoard; }
+int& AxePiece::OnBoard(GameStage* stage) const {
+    return stage->m_SpawnAxe.onBoard;
+}
 
-void AxePiece::sOnPlayerMove(GameStage* stage) { CountSpawnMove(stage->m_SpawnAxe, stage->m_EnableAxe); }
+void AxePiece::sOnPlayerMove(GameStage* stage) {
+    CountSpawnMove(stage->m_SpawnAxe, stage->m_EnableAxe);
+}
 
-void AxePiece::sOnBoardStable(GameStage* stage) { RenewLimitedCycle(stage->m_SpawnAxe, stage->m_EnableAxe); }
+void AxePiece::sOnBoardStable(GameStage* stage) {
+    RenewLimitedCycle(stage->m_SpawnAxe, stage->m_EnableAxe);
+}
 
 // ---- WoodPiece
 
-float WoodPiece::ShowEffectDestroy(GamePiece* piece) { return ShowColorFlash(piece); }
+float WoodPiece::ShowEffectDestroy(GamePiece* piece) {
+    return ShowColorFlash(piece);
+}
 
 int WoodPiece::OnPieceDestroy(GamePiece* piece, bool noScore) {
     piece->m_pStage->CollectIndianMove(piece->GetBoard());
     return CountedPiece::OnPieceDestroy(piece, noScore);
 }
 
-int& WoodPiece::OnBoard(GameStage* stage) const { return stage->m_SpawnWood.onBoard; }
+int& WoodPiece::OnBoard(GameStage* stage) const {
+    return stage->m_SpawnWood.onBoard;
+}
 
-void WoodPiece::sOnPlayerMove(GameStage* stage) { CountSpawnMove(stage->m_SpawnWood, stage->m_EnableWood); }
+void WoodPiece::sOnPlayerMove(GameStage* stage) {
+    CountSpawnMove(stage->m_SpawnWood, stage->m_EnableWood);
+}
 
-void WoodPiece::sOnBoardStable(GameStage* stage) { RenewLimitedCycle(stage->m_SpawnWood, stage->m_EnableWood); }
+void WoodPiece::sOnBoardStable(GameStage* stage) {
+    RenewLimitedCycle(stage->m_SpawnWood, stage->m_EnableWood);
+}
 
 // ---- GoalPiece
 

@@ -39,7 +39,9 @@ void SpecialPiece::OnPieceCreate(GamePiece*) {
     if (GameManager::s_pGM->GetPlayState() != PLAY_LOADING) KxSound::sPlay(SOUND_BLOCKCHANGE);
 }
 
-int SpecialPiece::OnPieceDestroy(GamePiece* piece, bool) { return m_iDestroyScore + piece->GetBoard()->BreakShade(); }
+int SpecialPiece::OnPieceDestroy(GamePiece* piece, bool) {
+    return m_iDestroyScore + piece->GetBoard()->BreakShade();
+}
 
 void SpecialPiece::SweepFrom(Board* cell, std::initializer_list<eGM_DIR> dirs, float start, int reach) {
     const Sweep sweep = {.start = start, .step = kLineStep, .line = true, .gold = cell->GetGoldItem()};

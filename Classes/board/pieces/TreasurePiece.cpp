@@ -9,7 +9,9 @@ void TreasurePiece::OnPieceCreate(GamePiece* piece) {
     ++piece->m_pStage->m_SpawnTreasure.onBoardByType[m_iType - PIECE_TREASURE_1];
 }
 
-void TreasurePiece::ForgetPiece(GameStage* stage) { --stage->m_SpawnTreasure.onBoardByType[m_iType - PIECE_TREASURE_1]; }
+void TreasurePiece::ForgetPiece(GameStage* stage) {
+    --stage->m_SpawnTreasure.onBoardByType[m_iType - PIECE_TREASURE_1];
+}
 
 // An exit removes a treasure without adding the score that this answers, so it is added here.
 int TreasurePiece::OnPieceDestroy(GamePiece* piece, bool) {
@@ -18,7 +20,9 @@ int TreasurePiece::OnPieceDestroy(GamePiece* piece, bool) {
     return m_iDestroyScore;
 }
 
-bool TreasurePiece::CanSpawnType(GameStage* stage, int type) { return stage->CanSpawnTreasureType(type); }
+bool TreasurePiece::CanSpawnType(GameStage* stage, int type) {
+    return stage->CanSpawnTreasureType(type);
+}
 
 void TreasurePiece::sOnPlayerMove(GameStage* stage) {
     if (!stage->m_pStageMission->IsTreasureMission()) return;

@@ -9,7 +9,6 @@ class EventLevelInfoPopup : public HelpPopup {
 public:
     explicit EventLevelInfoPopup(MapScene* scene);
 
-
 private:
     static float GetTitleLanguageFontSize();
 };

@@ -53,9 +53,9 @@ void EventItem::SetEventItem(EventData* data) {
 
 void EventItem::AddEventBtn() {
     m_bLock = !m_pEventData->IsUnlocked();
-    m_pOpenBtn = ui::AddButton(this, m_bLock ? kLockedButton : kOpenButton, {260, 32},
-                               std::bind_front(&EventItem::ClickOpen, this),
-                               {.scale = {0.66f, 1}, .followsFinger = false});
+    m_pOpenBtn =
+        ui::AddButton(this, m_bLock ? kLockedButton : kOpenButton, {260, 32},
+                      std::bind_front(&EventItem::ClickOpen, this), {.scale = {0.66f, 1}, .followsFinger = false});
     m_pOpenBtn->CreateTitleLabel(ui::ShortText(TEXT_OPEN), GetBtnLanguageFontSize(), 1.5f, 1);
 
     auto* title = ui::AddText(this, m_pEventData->GetTitle(), {kTextX, 50}, {.size = 12, .edge = ui::Edge::ByFont});

@@ -37,7 +37,7 @@ private:
     KxScene* m_pScene;
     std::function<void()> m_fnDone;
     const stSeason_Item* m_pLane = nullptr;
-    int m_iCoin = 0;   // coins in the lane
+    int m_iCoin = 0;  // coins in the lane
     bool m_bCoinRolling = false;
     int m_iCount = 0;  // entries still in flight
     float m_fBoxY;

@@ -54,7 +54,8 @@ void MapUiButton::SetButton(int level, int difficulty) {
     ui::SetEdge(title, ui::Edge::Outline);
     setTitleLabel(title);
     title->setPosition(28, 32);
-    if (difficulty == DIFFICULTY_HARD) add<engine::Sprite>(0, "hard_icon.png", engine::ImageSource::Sheet)->setPosition(28, 52);
+    if (difficulty == DIFFICULTY_HARD)
+        add<engine::Sprite>(0, "hard_icon.png", engine::ImageSource::Sheet)->setPosition(28, 52);
 }
 
 void MapUiButton::AddBlink(const char* frame) {

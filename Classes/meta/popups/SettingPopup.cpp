@@ -22,7 +22,9 @@ constexpr Rows kLegalRows{340, 166, 108, 50};
 float ButtonFontSize() {
     return ui::FontSize(14, {{16, {LANGUAGE_ARABIC, LANGUAGE_HINDI}},
                              {13, {LANGUAGE_ENGLISH, LANGUAGE_THAI}},
-                             {12, {LANGUAGE_FRENCH, LANGUAGE_SPANISH, LANGUAGE_PORTUGUESE, LANGUAGE_INDONESIAN, LANGUAGE_MALAY, LANGUAGE_VIETNAMESE}},
+                             {12,
+                              {LANGUAGE_FRENCH, LANGUAGE_SPANISH, LANGUAGE_PORTUGUESE, LANGUAGE_INDONESIAN,
+                               LANGUAGE_MALAY, LANGUAGE_VIETNAMESE}},
                              {11, {LANGUAGE_RUSSIAN}}});
 }
 

@@ -29,7 +29,8 @@ void CheckAchieve::LoadAchieve(const json98::Json& json) {
 
 void CheckAchieve::LoadAchieve(const AchieveStates& states) {
     for (const stAchieveState& reported : states) {
-        if (Entry* entry = FindCheckAcieveData(reported.id)) entry->unlocked = reported.state == stAchieveState::kUnlocked;
+        if (Entry* entry = FindCheckAcieveData(reported.id))
+            entry->unlocked = reported.state == stAchieveState::kUnlocked;
     }
 }
 

@@ -110,7 +110,8 @@ void CheckButton::ShowLockMessage() {
     toast->setCascadeOpacity(true);
     ui::AddText(toast, ui::LongText(LONG_TEXT_NO_BOOSTERS), kToastSize.center(),
                 {.size = 12, .color = GameConst::COLOR_CONTENT, .maxWidth = kToastSize.width});
-    toast->runAction(act::sequence(act::moveBy(0.5f, {0, 40}), act::delay(0.5f), act::fadeOut(0.5f), act::removeSelf()));
+    toast->runAction(
+        act::sequence(act::moveBy(0.5f, {0, 40}), act::delay(0.5f), act::fadeOut(0.5f), act::removeSelf()));
 }
 
 void CheckButton::ShowCountBadge(bool show) {

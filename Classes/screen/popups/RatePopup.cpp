@@ -10,7 +10,8 @@ RatePopup::RatePopup(KxScene* scene) : PopupBase(scene, Z_OFFER, ui::kStandardPa
     AddTitle(ui::ShortText(TEXT_RATE_TITLE), GetTitleLanguageFontSize());
     ui::AddPicture(this, "popup/rate_ch.png", {145, 192});
     ui::AddText(this, ui::LongText(LONG_TEXT_RATE_REQUEST), {145, 100}, {.size = 14, .box = {230, 54}});
-    ui::AddButton(this, ui::kMainButton, {145, 48}, Handler(&RatePopup::ClickRate), {.halo = true, .scale = {0.9f, 0.9f}})
+    ui::AddButton(this, ui::kMainButton, {145, 48}, Handler(&RatePopup::ClickRate),
+                  {.halo = true, .scale = {0.9f, 0.9f}})
         ->CreateTitleLabel(ui::ShortText(TEXT_RATE), GetBtnLanguageFontSize());
     AddCloseButton(Handler(&RatePopup::ClickClose));
 }

@@ -37,8 +37,9 @@ UseItem::UseItem(GameScene* scene)
       m_TouchRect({0, GameConst::s_fUiCenterY + kBoardBottom}, kBoardArea),
       m_pInfoBg(ui::AddPicture(this, "popup/bg_mission.png", FromWindowTop(kInfoParkedY))),
       m_pTitleLabel(ui::AddText(m_pInfoBg, "", {160, 60}, ui::TitleStyle(16, 240))),
-      m_pDescLabel(ui::AddText(m_pInfoBg, "", {160, 28},
-                               {.size = 12, .color = GameConst::COLOR_CONTENT, .edge = ui::Edge::Shadow, .box = {240, 48}})) {
+      m_pDescLabel(
+          ui::AddText(m_pInfoBg, "", {160, 28},
+                      {.size = 12, .color = GameConst::COLOR_CONTENT, .edge = ui::Edge::Shadow, .box = {240, 48}})) {
     setVisible(false);
     m_pInfoBg->setAnchor(engine::anchor::kTop);
     SetSpotlight(GameConst::s_WinCenter, 0);
