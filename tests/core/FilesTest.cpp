@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <future>
 
 #include "tests/core/CoreFixture.h"
@@ -68,6 +69,34 @@ TEST(SaveFile, TheCountStaysRaisedUntilTheCompletionsOwnerLowersIt) {
     EXPECT_FALSE(KxDataSaveLoadEncrypt::WaitSaveDone());
     KxDataSaveLoadEncrypt::sDelDataSaveLoadFCloseCount();
     EXPECT_TRUE(KxDataSaveLoadEncrypt::WaitSaveDone());
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define CORVALINTH_SANITIZED 1
+#endif
+#endif
+
+// Without room for another thread's stack, a background write happens on the calling thread.
+TEST_F(SaveFileDeathTest, AWriteForWhichNoThreadCanStartIsMadeAtOnce) {
+#ifdef CORVALINTH_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+    const auto writeWithoutThreads = [this] {
+        std::ifstream status("/proc/self/statm");
+        size_t pages = 0;
+        status >> pages;
+        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (2 << 20);  // less than one thread's stack
+        const rlimit limit = {room, room};
+        setrlimit(RLIMIT_AS, &limit);
+
+        bool completed = false;
+        KxDataSaveLoadEncrypt file([&completed] { completed = true; });
+        file.m_strText = "text";
+        file.WriteDone_Thread(false, (folder / "plain").c_str());
+        _exit(completed && folder.read("plain") == "text" ? 0 : 1);
+    };
+    EXPECT_EXIT(writeWithoutThreads(), testing::ExitedWithCode(0), "No thread for writing .*plain");
 }
 
 TEST(SaveFile, WritesTags) {
