@@ -99,6 +99,63 @@ TEST_F(SaveFileDeathTest, AWriteForWhichNoThreadCanStartIsMadeAtOnce) {
     EXPECT_EXIT(writeWithoutThreads(), testing::ExitedWithCode(0), "No thread for writing .*plain");
 }
 
+using Files = CoreFixture;
+
+TEST_F(Files, AreReadUpToTheFirstZeroAndLeaveTheTextWhenThereIsNothingToRead) {
+    start();
+    folder.write("plain", std::string("ab\0cd", 5));
+    folder.write("enciphered", kJsonCipher.Encipher(std::string("x\0y", 3)));
+    folder.write("empty", "");
+    const struct {
+        const char* name;
+        bool decipher;
+        bool read;
+        const char* text;
+    } cases[] = {
+        {"plain", false, true, "ab"},
+        {"enciphered", true, true, "x"},
+        {"empty", true, false, "kept"},
+        {"missing", false, false, "kept"},
+    };
+    for (const auto& [name, decipher, read, text] : cases) {
+        KxDataSaveLoadEncrypt file;
+        file.m_strText = "kept";
+        EXPECT_EQ(file.LoadJson(decipher, (folder / name).c_str()), read) << name;
+        EXPECT_EQ(file.m_strText, text) << name;
+    }
+}
+
+TEST(SaveFile, AnEmptyTextGivesAnEmptyFileAndALogLine) {
+    const TempDir folder;
+    KxDataSaveLoadEncrypt file;
+    testing::internal::CaptureStderr();
+    file.WriteDone_No_Thread(true, (folder / "empty").c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[ERROR] Encrypt length : 0\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "empty"));
+    EXPECT_EQ(folder.read("empty"), "");
+}
+
+TEST(SaveFile, TheBufferCiphersRefuseNothingToWorkOn) {
+    const unsigned char plain[] = "record";
+    unsigned char enciphered[sizeof plain] = {};
+    unsigned char deciphered[sizeof plain] = {};
+    KxDataSaveLoadEncrypt::Encrypt(plain, enciphered, sizeof plain);
+    KxDataSaveLoadEncrypt::Decrypt(enciphered, deciphered, sizeof plain);
+    EXPECT_STREQ(reinterpret_cast<const char*>(deciphered), "record");
+
+    testing::internal::CaptureStderr();
+    KxDataSaveLoadEncrypt::Encrypt(nullptr, enciphered, 1);
+    KxDataSaveLoadEncrypt::Encrypt(plain, nullptr, 1);
+    KxDataSaveLoadEncrypt::Encrypt(plain, enciphered, 0);
+    KxDataSaveLoadEncrypt::Decrypt(nullptr, deciphered, 1);
+    KxDataSaveLoadEncrypt::Decrypt(plain, nullptr, 1);
+    KxDataSaveLoadEncrypt::Decrypt(plain, deciphered, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[ERROR] Encrypt source\n[ERROR] Encrypt destination\n[ERROR] Encrypt length : 0\n"
+              "[ERROR] Decrypt source\n[ERROR] Decrypt destination\n[ERROR] Decrypt length: 0\n");
+    EXPECT_STREQ(reinterpret_cast<const char*>(deciphered), "record");
+}
+
 TEST(SaveFile, WritesTags) {
     KxDataSaveLoadEncrypt file;
     file.StartTag("level");
