@@ -178,6 +178,20 @@ TEST_F(Settings, AreWrittenOnAFirstRunAndSurviveARestart) {
     EXPECT_FALSE(data().m_Setting.m_bFx);
 }
 
+TEST_F(Settings, WhatAFileLacksReadsAsOnAndTheVersionWrittenIsOne) {
+    folder.write("setting.jenc", kJsonCipher.Encipher(R"({"version": 5, "bgm": false, "push": 0})"));
+    start();
+    EXPECT_EQ(data().m_Setting.m_iVersion, 5);
+    EXPECT_FALSE(data().m_Setting.m_bBgm);
+    EXPECT_TRUE(data().m_Setting.m_bFx);
+    EXPECT_TRUE(data().m_Setting.m_bPush);
+    EXPECT_EQ(folder.read("setting.jenc"), kJsonCipher.Encipher(R"({"version": 5, "bgm": false, "push": 0})"))
+        << "a file that could be read is not rewritten at start-up";
+
+    data().SaveSettingFile();
+    EXPECT_EQ(kJsonCipher.Decipher(folder.read("setting.jenc")), R"({"bgm":false,"fx":true,"push":true,"version":1})");
+}
+
 TEST_F(Settings, ADamagedFileReadsAsDefaultsAndIsLeftAlone) {
     folder.write("setting.jenc", "rubbish");
     start();
