@@ -23,19 +23,26 @@ TEST(Cipher, RoundTripsAndSpreadsDamageToWhatFollows) {
 class SaveFileDeathTest : public testing::Test {
 protected:
     // The file size limit strikes when half of the new text is written.
-    void saveBeyondTheLimit(void (*onLimit)(int)) {
+    void saveBeyondTheLimit(void (*onLimit)(int), bool onAWorker = false) {
         constexpr rlimit kHalf = {50'000, 50'000};
         constexpr rlimit kNoCore = {0, 0};
         setrlimit(RLIMIT_FSIZE, &kHalf);
         setrlimit(RLIMIT_CORE, &kNoCore);
         std::signal(SIGXFSZ, onLimit);
-        save(std::string(100'000, 'n'));
+        save(std::string(100'000, 'n'), onAWorker);
         _exit(0);
     }
-    void save(std::string text) {
-        KxDataSaveLoadEncrypt file;
+    // The player record is written on a worker; the settings on the calling thread.
+    void save(std::string text, bool onAWorker = false) {
+        std::promise<void> written;
+        KxDataSaveLoadEncrypt file([&written] {
+            KxDataSaveLoadEncrypt::sDelDataSaveLoadFCloseCount();
+            written.set_value();
+        });
         file.m_strText = std::move(text);
-        file.WriteDone_No_Thread(true, (folder / "data.jenc").c_str());
+        if (!onAWorker) return file.WriteDone_No_Thread(true, (folder / "data.jenc").c_str());
+        file.WriteDone_Thread(true, (folder / "data.jenc").c_str());
+        written.get_future().wait();
     }
     std::string saved() const { return kJsonCipher.Decipher(folder.read("data.jenc")); }
 
@@ -43,11 +50,14 @@ protected:
 };
 
 TEST_F(SaveFileDeathTest, AProcessKilledInMidSaveLeavesTheOldRecord) {
-    save("old");
-    EXPECT_EXIT(saveBeyondTheLimit([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(saved(), "old");
-    save("next");
-    EXPECT_EQ(saved(), "next");
+    for (const bool onAWorker : {false, true}) {
+        save("old");
+        EXPECT_EXIT(saveBeyondTheLimit([](int) { std::raise(SIGKILL); }, onAWorker), testing::KilledBySignal(SIGKILL),
+                    "");
+        EXPECT_EQ(saved(), "old") << onAWorker;
+        save("next", onAWorker);
+        EXPECT_EQ(saved(), "next") << onAWorker;
+    }
 }
 
 TEST_F(SaveFileDeathTest, AFailedWriteIsLoggedAndKeepsTheOldRecord) {
@@ -82,6 +92,8 @@ TEST_F(SaveFileDeathTest, AWriteForWhichNoThreadCanStartIsMadeAtOnce) {
 #ifdef CORVALINTH_SANITIZED
     GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
 #endif
+    // A fresh process: the stack of a thread that has ended is kept for the next one, and would be used.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto writeWithoutThreads = [this] {
         std::ifstream status("/proc/self/statm");
         size_t pages = 0;
