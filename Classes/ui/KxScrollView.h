@@ -53,10 +53,15 @@ protected:
 
 private:
     engine::Vec2 Clamp(engine::Vec2 offset, engine::Vec2 overshoot = {}) const;
-    bool Slide(engine::Vec2 step);
+    engine::Vec2 Overshoot() const;
+    // Whether the offset lies on or beyond a limit, `margin` outside the exact range, of an axis that scrolls.
+    bool AtLimit(engine::Vec2 offset, engine::Vec2 margin) const;
+    void Slide(engine::Vec2 step);
     void Decelerate();
+    void EndGlide();
 
     bool m_bMoved = false;
+    bool m_bTouching = false;
     engine::Node* m_pContainer;
     engine::Size m_ContainerSize;
     engine::Vec2 m_LastPoint;
