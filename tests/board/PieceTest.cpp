@@ -1,6 +1,7 @@
 // A piece's own life: its colour, its destruction and removal, its recolouring; and the panel's refused hits.
 #include <gtest/gtest.h>
 
+#include "Classes/board/MovePathPoint.h"
 #include "Classes/screen/views/PieceSpr.h"
 #include "tests/support/PictureGame.h"
 
@@ -110,4 +111,21 @@ TEST(Piece, APanelThatRefusesAHitSaysSo) {
     EXPECT_EQ(hit({1, 1}, {.force = true}), std::pair(200, true));
     EXPECT_EQ(game.At({1, 1}).GetPanel()->m_iStrength, 1);
     EXPECT_EQ(game.Score(), 200);
+}
+
+TEST(Piece, FallingPiecesSpeedUpForEightSecondsOfTheDropPhase) {
+    const std::pair<float, float> speeds[] = {{0.f, 14.f}, {2.f, 18.f}, {8.f, 30.f}, {20.f, 30.f}};
+    for (const auto& [seconds, speed] : speeds) EXPECT_FLOAT_EQ(MovePathPoint::GetSpeed(seconds), speed) << seconds;
+    // A cell's length at the start takes 35 / (2.5 * 14 * 14) seconds, a little over four frames: the fall lands on
+    // the fifth frame after the one on which it starts.
+    PictureGame game({.cells = R"(
+        y . .
+        . . r
+        r r .)"});
+    game.SwapUntilDrop({2, 1}, {2, 0});
+    Board& below = game.At({0, 0});
+    game.RunUntil([&] { return below.IsPieceExist(); });
+    int frames = 0;
+    for (; !below.IsStable() && frames < 60; ++frames) game.Driver().frames(1);
+    EXPECT_EQ(frames, 1 + 5);
 }
