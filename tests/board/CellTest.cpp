@@ -178,3 +178,26 @@ TEST(Cell, ShadeGoldAndWoodMarksFollowTheirCells) {
     EXPECT_EQ(game.At({4, 2}).GetWoodDestoytPanelStrength(), 3);
     EXPECT_EQ(game.At({4, 2}).GetWoodDestoytPanelStrength(), 2);
 }
+
+TEST(Cell, APortalExitDrawsFromItsEntryAndTheEntryNeverFallsIntoIt) {
+    PictureGame game({.cells = R"(
+        y     . _:out1 r
+        r:in1 . _      .
+        .     r r      .)"});
+    Board& entry = game.At({0, 1});
+    Board& exit = game.At({2, 2});
+    ASSERT_EQ(exit.GetPortalOtherBoard(), &entry);
+    for (const int gravity : {int{GRAVITY_FROM_ABOVE}, int{GRAVITY_FROM_LEFT}, 7}) {
+        exit.m_iGravity = gravity;
+        EXPECT_EQ(exit.GetTopBoard(), &entry) << gravity;
+    }
+    Board* below = entry.m_pBottomDropBoard;
+    entry.SetBottomDropBoard(&exit);
+    EXPECT_EQ(entry.m_pBottomDropBoard, below);
+
+    Board& odd = game.At({4, 4});
+    odd.m_iGravity = 7;
+    EXPECT_EQ(odd.GetTopDropBoardIgnorePortal(), nullptr);
+    EXPECT_EQ(odd.GetTopBoard(), &game.At({4, 5}));
+    EXPECT_EQ(odd.GetTopLeftDropBoard(), nullptr);
+}
