@@ -98,6 +98,15 @@ TEST_F(SkeletonsTest, TheWalkerFacesItsStep) {
     }
 }
 
+TEST_F(SkeletonsTest, AWaterRiseThatComesDuringTheLastEndsAtItsOwnHeight) {
+    auto* water = SceneOf(game).add<OceanWater>(0);
+    water->WaterUp(70, false);
+    game.Driver().seconds(0.1f);
+    water->WaterUp(105, false);
+    game.Driver().seconds(0.5f);
+    EXPECT_FLOAT_EQ(water->GetSkeleton()->position().y, 105);
+}
+
 // A package whose skeleton files cannot be read still plays: the views stay empty and do nothing else.
 TEST(Skeletons, AViewWhoseSkeletonCannotBeReadShowsNothingAndTheLevelGoesOn) {
     TempDir saves;

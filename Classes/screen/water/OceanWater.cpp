@@ -19,6 +19,7 @@ constexpr int kClearTrack = 1;
 constexpr const char* kRiseAnimation = "water_up";
 constexpr const char* kClearAnimation = "clear1";
 constexpr float kRiseSeconds = 0.2f;
+constexpr int kRiseTag = 1;
 constexpr float kBoardMiddleX = 157;
 
 }  // namespace
@@ -39,9 +40,11 @@ void OceanWater::InitSpineWater() {
     AnimationEndListener();
 }
 
+// A rise that comes while the last is under way takes over from it: two moves at once would add up and overshoot.
 void OceanWater::WaterUp(float y, bool sound) {
+    m_pSkeleton->stopAllActionsByTag(kRiseTag);
     m_pSkeleton->runAction(
-        act::sequence(act::moveTo(kRiseSeconds, {0, y}), act::call([this, y] { ShowSurfaceBubble(y); })));
+        act::sequence(act::moveTo(kRiseSeconds, {0, y}), act::call([this, y] { ShowSurfaceBubble(y); })), kRiseTag);
     WaterUpMotion(sound);
     for (OceanBubbleSpline* group : m_pBubble) group->m_fWaterTop = y;
 }
