@@ -1,5 +1,6 @@
 // The cells and scores of the special pieces, alone and merged.
 #include <algorithm>
+#include <set>
 
 #include "tests/board/MoveCase.h"
 
@@ -175,6 +176,39 @@ TEST(Power, MergesClearTheirShapeWhicheverPieceIsMoved) {
             EXPECT_EQ(game.Score(), 10 * std::ranges::count(after, '_'));
             EXPECT_EQ(game.Claimed(0), 1);
         }
+    }
+}
+
+// What the stage waits before it looks at the board again, and the sound that the power makes.
+TEST(Power, EachMergeHoldsTheBoardForItsOwnTimeWithItsOwnSound) {
+    struct Effects : engine::Audio {
+        void playEffect(const std::string& file) override { played.insert(file); }
+        std::set<std::string> played;
+    };
+    const struct {
+        const char* first;  // the piece that the finger moves
+        const char* second;
+        float seconds;
+        const char* sound;
+    } merges[] = {
+        {"r-", "y-", 0.1f, "line"}, {"r|", "yB", 0.1f, "bomb"},  {"rB", "yB", 0.7f, "bomb"},
+        {"r-", "yX", 0.1f, "line"}, {"rX", "yX", 0.1f, "line"},  {"yX", "rB", 0.1f, "bomb"},
+        {"R", "r-", 1.1f, "line"},  {"R", "rB", 1.8f, "bomb"},   {"R", "rX", 1.1f, "line"},
+        {"R", "rD", 1.1f, nullptr}, {"R", "R", 1.1f, "bomb"},    {"r", "R", 1.1f, "lightning"},
+        {"rD", "y-", 1.5f, "line"}, {"rD", "yD", 1.5f, nullptr}, {"G", "r", 2.f, "eagle"},
+    };
+    for (const auto& [first, second, seconds, sound] : merges) {
+        SCOPED_TRACE(std::string(first) + " onto " + second);
+        Effects audio;
+        PictureGame game({.cells = AroundPair(first, second)}, {.audio = &audio});
+        game.Driver().seconds(0.2f);  // the sounds are held back for a moment after the start
+        audio.played.clear();
+        game.StartSwap(kLeft, kMiddle);
+        game.RunUntilState(TURN_WAIT_STABLE);
+        EXPECT_FLOAT_EQ(game.Stage().m_fWaitTime, seconds);
+        game.RunUntilState(TURN_DROP);
+        EXPECT_TRUE(audio.played.contains("sound_ogg/block_move.ogg"));
+        if (sound) EXPECT_TRUE(audio.played.contains(std::string("sound_ogg/") + sound + ".ogg"));
     }
 }
 
