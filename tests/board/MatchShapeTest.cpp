@@ -1,6 +1,4 @@
 // Which shape makes which piece, and where.
-#include <set>
-
 #include "Classes/screen/views/FrogSpr.h"
 #include "tests/board/MoveCase.h"
 
@@ -96,23 +94,19 @@ TEST(MatchShape, EachShapeLeavesItsSpecialPiece) {
 }
 
 TEST(MatchShape, ANewSpecialPieceIsHeard) {
-    struct Effects : engine::Audio {
-        void playEffect(const std::string& file) override { played.insert(file); }
-        std::set<std::string> played;
-    };
     const struct {
         const char* cells;
         bool special;
     } matches[] = {{". . r \n r r .", false}, {". . r . \n r r . r", true}};
     for (const auto& [cells, special] : matches) {
         SCOPED_TRACE(cells);
-        Effects audio;
+        HeardEffects audio;
         PictureGame game({.cells = cells}, {.audio = &audio});
-        game.Driver().seconds(0.2f);  // the sounds are held back for a moment after the start
-        audio.played.clear();
+        WaitForSounds(game);
+        audio.heard.clear();
         game.SwapUntilDrop({2, 1}, {2, 0});
-        EXPECT_TRUE(audio.played.contains("sound_ogg/block_destroy.ogg"));
-        EXPECT_EQ(audio.played.contains("sound_ogg/blockchange.ogg"), special);
+        EXPECT_TRUE(audio.Heard("block_destroy"));
+        EXPECT_EQ(audio.Heard("blockchange"), special);
     }
 }
 

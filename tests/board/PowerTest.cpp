@@ -1,6 +1,5 @@
 // The cells and scores of the special pieces, alone and merged.
 #include <algorithm>
-#include <set>
 
 #include "tests/board/MoveCase.h"
 
@@ -181,10 +180,6 @@ TEST(Power, MergesClearTheirShapeWhicheverPieceIsMoved) {
 
 // What the stage waits before it looks at the board again, and the sound that the power makes.
 TEST(Power, EachMergeHoldsTheBoardForItsOwnTimeWithItsOwnSound) {
-    struct Effects : engine::Audio {
-        void playEffect(const std::string& file) override { played.insert(file); }
-        std::set<std::string> played;
-    };
     const struct {
         const char* first;  // the piece that the finger moves
         const char* second;
@@ -199,16 +194,16 @@ TEST(Power, EachMergeHoldsTheBoardForItsOwnTimeWithItsOwnSound) {
     };
     for (const auto& [first, second, seconds, sound] : merges) {
         SCOPED_TRACE(std::string(first) + " onto " + second);
-        Effects audio;
+        HeardEffects audio;
         PictureGame game({.cells = AroundPair(first, second)}, {.audio = &audio});
-        game.Driver().seconds(0.2f);  // the sounds are held back for a moment after the start
-        audio.played.clear();
+        WaitForSounds(game);
+        audio.heard.clear();
         game.StartSwap(kLeft, kMiddle);
         game.RunUntilState(TURN_WAIT_STABLE);
         EXPECT_FLOAT_EQ(game.Stage().m_fWaitTime, seconds);
         game.RunUntilState(TURN_DROP);
-        EXPECT_TRUE(audio.played.contains("sound_ogg/block_move.ogg"));
-        if (sound) EXPECT_TRUE(audio.played.contains(std::string("sound_ogg/") + sound + ".ogg"));
+        EXPECT_TRUE(audio.Heard("block_move"));
+        if (sound) EXPECT_TRUE(audio.Heard(sound));
     }
 }
 
