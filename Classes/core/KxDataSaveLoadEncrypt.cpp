@@ -1,6 +1,7 @@
 #include "Classes/core/KxDataSaveLoadEncrypt.h"
 
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "Classes/core/CipherBuffers.h"
@@ -46,10 +47,17 @@ void KxDataSaveLoadEncrypt::WriteDone_No_Thread(bool encipher, const char* path)
 void KxDataSaveLoadEncrypt::WriteDone_Thread(bool encipher, const char* path) {
     sAddDataSaveLoadFCloseCount();
     std::function<void()> done = m_Completion ? m_Completion : sDelDataSaveLoadFCloseCount;
-    std::thread([path = std::string(path), bytes = GetFileBytes(encipher), done = std::move(done)] {
+    auto write = [path = std::string(path), bytes = GetFileBytes(encipher), done = std::move(done)] {
         ReplaceFile(path, bytes);
         done();
-    }).detach();
+    };
+    try {
+        std::thread(write).detach();
+    } catch (const std::system_error& error) {
+        // Out of threads: the write still has to happen, so it blocks this thread instead.
+        engine::log("[ERROR] No thread for writing %s: %s", path, error.what());
+        write();
+    }
 }
 
 bool KxDataSaveLoadEncrypt::WaitSaveDone() {

@@ -55,32 +55,34 @@ public:
     void onEnterFinished() override;
     void onExit() override;
 
-    // ---- What a screen may answer
+    // ---- What a screen may answer, in the order of the table of virtual operations
 
     void onKeyReleased(int keyCode) override;
+    void onKeyPressed(int /*keyCode*/) override {}
     // Closes the topmost popup; true when none was open and the screen may take its own back action.
     virtual bool keyBackClicked();
     // The application is going to the background.
     virtual void SetPause() {}
     virtual void ClickCoin(engine::Ref* /*sender*/) {}
+    void updateScrollingNumber(float value) override;
+    virtual void UpdateShowCoin(int value);
     // The booster counts have changed.
     virtual void UpdateUseItem(bool /*animate*/) {}
     virtual void UpdateReadyItem(bool animate);
-    // Where reward flights of that kind end.
-    virtual engine::Vec2 GetRewardPos(int /*kind*/) { return {}; }
-    virtual void ShowEventLevelMap() {}
-
     virtual void ReadyVideo() {}
-    virtual void ShowRewardVideo(int kind, int purpose);
     // A video was watched; a screen first pays what m_iRewardVideoParam stands for.
     virtual void OnRewardVideo();
-
+    virtual void ShowRewardVideo(int kind, int purpose);
+    // Where reward flights of that kind end.
+    virtual engine::Vec2 GetRewardPos(int /*kind*/) { return {}; }
+    virtual void EndChangeShadowScene();
     virtual void GoogleSign(bool /*signedIn*/) {}
     virtual void UpdateLastSaveTime(int64_t /*seconds*/) {}
     virtual void SaveCloud() {}
     virtual void SaveCloudFail() {}
     virtual void LoadCloud() {}
     virtual void LoadCloudFail(bool /*showMessage*/) {}
+    virtual void ShowEventLevelMap() {}
 
     // ---- Scene changes, input, speed and resources (KxScene.cpp)
 
@@ -89,7 +91,6 @@ public:
     void ChangeScene(int sceneType, int param);
     // Adds the opening vignette, which ends in EndChangeShadowScene: the last step of a screen's onEnterFinished.
     void OpenShadowScene();
-    virtual void EndChangeShadowScene();
     void ChangeLanguage();
     // Applies the cloud copy that the games service has delivered, and goes to the map.
     void ApplyLoadCloud();
@@ -146,8 +147,6 @@ public:
     // Raises the display's target without rolling.
     void AddCoin(int amount);
     void StartCoinActionScene(int amount, int soundId, std::function<void()> done = {});
-    void updateScrollingNumber(float value) override;
-    virtual void UpdateShowCoin(int value);
     // The coin icon's hop.
     void StartCoinAction();
     void EndCoinAction();

@@ -18,11 +18,17 @@ constexpr float kFlareSeconds = 0.5f;
 constexpr float kFuseSeconds = 0.8f;  // from a conversion to the firing of the new piece
 
 // The weekday event for which a goal unit also counts.
-constexpr int WeekdayEventOf(int kind, int sub) {
-    if (kind == GOAL_COLOR) return EVENT_COLLECT_RED;
-    if (kind == GOAL_DOLPHIN) return EVENT_COLLECT_DOLPHIN;
-    if (kind != GOAL_SPECIAL) return EVENT_NONE;
-    switch (sub - 1) {
+constexpr int WeekdayEventOf(int kind) {
+    switch (kind) {
+        case GOAL_COLOR: return EVENT_COLLECT_RED;
+        case GOAL_DOLPHIN: return EVENT_COLLECT_DOLPHIN;
+        default: return EVENT_NONE;
+    }
+}
+
+// The weekday event for which a special effect set off also counts.
+constexpr int WeekdayEventOfSpecial(int effect) {
+    switch (effect) {
         case SPECIAL_LINE: return EVENT_COLLECT_LINE;
         case SPECIAL_BOMB: return EVENT_COLLECT_BOMB;
         case SPECIAL_RAINBOW: return EVENT_COLLECT_RAINBOW;
@@ -30,19 +36,27 @@ constexpr int WeekdayEventOf(int kind, int sub) {
     }
 }
 
-}  // namespace
-
-void GameStage::CollectType(Board* cell, int kind, int sub) {
-    GameManager* manager = GameManager::s_pGM;
-    if (const int event = WeekdayEventOf(kind, sub); event != EVENT_NONE)
-        manager->AddEventDayCollectCount(event, sub, 1);
-    if (m_pStageMission->GetCollectIndexAndSetCurrentCount(kind, sub) != StageMission::kNoGoal) {
-        manager->CollectType(this, &cell->m_pt, kind, sub);
+// The flight to the mission bar starts when an unfinished goal of the stage takes the unit.
+void ClaimGoal(GameStage* stage, Board* cell, int kind, int sub) {
+    if (stage->m_pStageMission->GetCollectIndexAndSetCurrentCount(kind, sub) != StageMission::kNoGoal) {
+        GameManager::s_pGM->CollectType(stage, &cell->m_pt, kind, sub);
     }
 }
 
+}  // namespace
+
+void GameStage::CollectType(Board* cell, int kind, int sub) {
+    if (const int event = WeekdayEventOf(kind); event != EVENT_NONE) {
+        GameManager::s_pGM->AddEventDayCollectCount(event, sub, 1);
+    }
+    ClaimGoal(this, cell, kind, sub);
+}
+
 void GameStage::CollectSpecial(Board* cell, int effect) {
-    CollectType(cell, GOAL_SPECIAL, effect + 1);
+    if (const int event = WeekdayEventOfSpecial(effect); event != EVENT_NONE) {
+        GameManager::s_pGM->AddEventDayCollectCount(event, 0, 1);
+    }
+    ClaimGoal(this, cell, GOAL_SPECIAL, effect + 1);
 }
 
 void GameStage::CollectHidden(Board* cell) {

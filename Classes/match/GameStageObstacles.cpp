@@ -204,11 +204,14 @@ void GameStage::Bottle() {
 }
 
 // In a flooded row pieces float up instead of falling, so the drop chains are laid anew.
+// Only the rise that the bottle phase started ends that phase; the rise at a stage's start runs beside the first
+// turn and must not steer it, even when it is still under way as the turn reaches the bottle phase.
 void GameStage::OceanWaterUp(int rows, bool) {
     m_iWaterRowsDue = 0;  // a bottle that breaks during this rise is due for the next
+    const bool endsBottlePhase = GameManager::s_pGM->m_iStateId == TURN_BOTTLE;
     rows = std::min(rows, kTopRow - m_iWaterLevel);
     if (rows <= 0) {
-        EndOceanWaterUp();
+        if (endsBottlePhase) EndOceanWaterUp();
         return;
     }
     for (; rows > 0; --rows) {
@@ -221,10 +224,11 @@ void GameStage::OceanWaterUp(int rows, bool) {
 
     m_pOceanWater->setVisible(true);
     m_pOceanWater->WaterUp(static_cast<float>(m_iWaterLevel + 1) * kCellSize, true);
-    m_pOceanWater->runAfter(kWaterRiseSeconds, [this] { EndOceanWaterUp(); });
+    m_pOceanWater->runAfter(kWaterRiseSeconds, [this, endsBottlePhase] {
+        if (endsBottlePhase) EndOceanWaterUp();
+    });
 }
 
-// The rise at a stage's start runs beside the first turn and must not steer it.
 void GameStage::EndOceanWaterUp() {
     if (GameManager::s_pGM->m_iStateId == TURN_BOTTLE) GetNextExecute();
 }

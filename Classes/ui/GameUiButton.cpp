@@ -16,13 +16,14 @@ constexpr float kHaloFadeSeconds = 1;
 }  // namespace
 
 GameUiButton* GameUiButton::create(bool plainShrink, bool halo, const std::string& normalImage,
-                                   const std::string& pressedImage, const std::string& disabledImage) {
-    return engine::create<GameUiButton>(plainShrink, halo, normalImage, pressedImage, disabledImage);
+                                   const std::string& pressedImage, const std::string& disabledImage,
+                                   engine::ImageSource textureType) {
+    return engine::create<GameUiButton>(plainShrink, halo, normalImage, pressedImage, disabledImage, textureType);
 }
 
 GameUiButton::GameUiButton(bool plainShrink, bool halo, const std::string& normalImage, const std::string& pressedImage,
-                           const std::string& disabledImage)
-    : Button(normalImage, pressedImage, disabledImage),
+                           const std::string& disabledImage, engine::ImageSource textureType)
+    : Button(normalImage, pressedImage, disabledImage, textureType),
       m_bPlainShrink(plainShrink),
       m_bHalo(halo),
       m_strNormalFile(normalImage),

@@ -8,11 +8,13 @@
 // animation, an optional pulsing halo, and ready-made ways to show, hide and title it.
 class GameUiButton : public engine::Button {
 public:
-    // A press shrinks the button when `plainShrink` is set and squashes it otherwise. The pictures are files.
+    // A press shrinks the button when `plainShrink` is set and squashes it otherwise. The pictures are files unless
+    // `textureType` says they are sheet frames.
     static GameUiButton* create(bool plainShrink, bool halo, const std::string& normalImage,
-                                const std::string& pressedImage, const std::string& disabledImage = {});
+                                const std::string& pressedImage, const std::string& disabledImage = {},
+                                engine::ImageSource textureType = engine::ImageSource::File);
     GameUiButton(bool plainShrink, bool halo, const std::string& normalImage, const std::string& pressedImage,
-                 const std::string& disabledImage = {});
+                 const std::string& disabledImage = {}, engine::ImageSource textureType = engine::ImageSource::File);
 
     void SetBtnScale(float x, float y);
 

@@ -1,5 +1,8 @@
 #include "Classes/ui/KxScrollView.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Classes/ui/KxScrollBar.h"
 #include "engine/render/Renderer.h"
 
@@ -15,6 +18,8 @@ constexpr float kFriction = 0.95f;
 constexpr float kRestingSpeed = 1;
 constexpr int kGlideTag = 1;
 constexpr char kDecelerateTimer[] = "decelerate";
+constexpr char kGlideBarTimer[] = "glide bar";
+constexpr float kFar = std::numeric_limits<float>::infinity();
 
 float WithoutJitter(float drag) {
     return std::abs(drag) <= kSmallestDrag ? 0 : drag;
@@ -73,16 +78,23 @@ void KxScrollView::setContentOffset(engine::Vec2 offset, bool animated) {
     }
 }
 
+// The container moves by itself; the bar follows it every frame until a finger comes down.
 void KxScrollView::setContentOffsetInDuration(engine::Vec2 offset, float duration) {
-    const auto glide = [this, from = getContentOffset(), offset](float t) {
-        setContainerPosition(from.lerp(offset, t));
-    };
-    const auto settle = [this] {
-        const engine::Vec2 reached = getContentOffset();
-        setContainerPosition({reached.x, std::min(reached.y, Clamp(reached).y)});
-    };
-    stopActionByTag(kGlideTag);
-    runAction(act::sequence(act::tween(duration, 0, 1, glide), act::call(settle)), kGlideTag);
+    m_pContainer->stopActionByTag(kGlideTag);
+    m_pContainer->runAction(act::sequence(act::moveTo(duration, offset), act::call([this] { EndGlide(); })), kGlideTag);
+    schedule(kGlideBarTimer, 0, [this](float) {
+        if (m_bTouching) {
+            unschedule(kGlideBarTimer);
+            return;
+        }
+        UpdateScrollBar();
+    });
+}
+
+void KxScrollView::EndGlide() {
+    unschedule(kGlideBarTimer);
+    const engine::Vec2 reached = getContentOffset();
+    setContainerPosition({reached.x, std::min(reached.y, Clamp(reached).y)});
 }
 
 void KxScrollView::setContainerPosition(engine::Vec2 point) {
@@ -109,9 +121,8 @@ void KxScrollView::setVisible(bool visible) {
 
 bool KxScrollView::onTouchBegan(const engine::Touch& touch) {
     if (!wouldTakeTouch(touch.location)) return false;
-    stopActionByTag(kGlideTag);
-    unschedule(kDecelerateTimer);
     m_bMoved = false;
+    m_bTouching = true;
     m_LastPoint = toLocal(touch.location);
     m_Speed = {};
     return true;
@@ -128,29 +139,48 @@ void KxScrollView::onTouchMoved(const engine::Touch& touch) {
 
 void KxScrollView::onTouchEnded(const engine::Touch&) {
     if (m_bMoved && !IsScrollLock()) schedule(kDecelerateTimer, 0, [this](float) { Decelerate(); });
-    m_bMoved = false;
+    m_bMoved = m_bTouching = false;
 }
 
 void KxScrollView::onTouchCancelled(const engine::Touch&) {
-    m_bMoved = false;
-    relocateContainer(true);
+    if (!isVisible()) return;
+    m_bMoved = m_bTouching = false;
 }
 
-// Moves the container as far as the overshoot allows; what is left of the step is the new speed. True when the
-// overshoot's limit cut the step short.
-bool KxScrollView::Slide(engine::Vec2 step) {
-    const engine::Vec2 wanted = getContentOffset() + step;
+engine::Vec2 KxScrollView::Overshoot() const {
     const engine::Size overshoot = contentSize() * kOvershootShare;
-    const engine::Vec2 allowed = Clamp(wanted, {overshoot.width, overshoot.height});
+    return {overshoot.width, overshoot.height};
+}
+
+bool KxScrollView::AtLimit(engine::Vec2 offset, engine::Vec2 margin) const {
+    const engine::Vec2 lowest = Clamp({-kFar, -kFar}, margin);
+    const engine::Vec2 highest = Clamp({kFar, kFar}, margin);
+    const bool onX = m_eDirection != SCROLL_VERTICAL && (offset.x <= lowest.x || offset.x >= highest.x);
+    const bool onY = m_eDirection != SCROLL_HORIZONTAL && (offset.y <= lowest.y || offset.y >= highest.y);
+    return onX || onY;
+}
+
+// Moves the container with the finger as far as the overshoot allows; what is left of the step is the speed.
+void KxScrollView::Slide(engine::Vec2 step) {
+    const engine::Vec2 wanted = getContentOffset() + step;
+    const engine::Vec2 allowed = Clamp(wanted, Overshoot());
     m_Speed = step + (allowed - wanted);
     setContainerPosition(m_bBounce ? allowed : Clamp(allowed));
-    return allowed != wanted;
 }
 
+// Without bouncing the exact range takes the place of the overshoot limits.
 void KxScrollView::Decelerate() {
-    const bool atLimit = Slide(m_Speed);
-    m_Speed *= kFriction;
-    if (atLimit || (std::abs(m_Speed.x) <= kRestingSpeed && std::abs(m_Speed.y) <= kRestingSpeed)) {
+    if (m_bTouching) {
+        unschedule(kDecelerateTimer);
+        return;
+    }
+    const engine::Vec2 margin = m_bBounce ? Overshoot() : engine::Vec2{};
+    const engine::Vec2 wanted = getContentOffset() + m_Speed;
+    const engine::Vec2 reached = Clamp(wanted, margin);
+    m_Speed = (reached - wanted + m_Speed) * kFriction;
+    setContainerPosition(reached);
+    const bool atRest = std::abs(m_Speed.x) <= kRestingSpeed && std::abs(m_Speed.y) <= kRestingSpeed;
+    if (atRest || AtLimit(reached, margin)) {
         unschedule(kDecelerateTimer);
         relocateContainer(true);
     }

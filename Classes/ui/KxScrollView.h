@@ -25,17 +25,18 @@ public:
     engine::Vec2 getContentOffset() const { return m_pContainer->position(); }
     engine::Vec2 minContainerOffset() const;
     engine::Vec2 maxContainerOffset() const { return {0, m_ContainerSize.height}; }
-    void setContentOffset(engine::Vec2 offset, bool animated);
+    // The view's own hooks, in their fixed order.
     virtual void setContentOffsetInDuration(engine::Vec2 offset, float duration);
+    virtual void UpdateScrollBar();
     virtual void setContainerPosition(engine::Vec2 point);
-    void relocateContainer(bool animated);
-
     virtual void setDirection(KxScrollViewDirection direction) { m_eDirection = direction; }
+
+    void setContentOffset(engine::Vec2 offset, bool animated);
+    void relocateContainer(bool animated);
     KxScrollViewDirection getDirection() const { return m_eDirection; }
     bool IsScrollLock() const { return m_bScrollLock && !m_bDragThroughLock; }
 
     void SetScrollBar(KxScrollBar* bar) { m_pScrollBar = bar; }
-    virtual void UpdateScrollBar();
     void setVisible(bool visible) override;
 
     bool onTouchBegan(const engine::Touch& touch) override;
@@ -53,10 +54,15 @@ protected:
 
 private:
     engine::Vec2 Clamp(engine::Vec2 offset, engine::Vec2 overshoot = {}) const;
-    bool Slide(engine::Vec2 step);
+    engine::Vec2 Overshoot() const;
+    // Whether the offset lies on or beyond a limit, `margin` outside the exact range, of an axis that scrolls.
+    bool AtLimit(engine::Vec2 offset, engine::Vec2 margin) const;
+    void Slide(engine::Vec2 step);
     void Decelerate();
+    void EndGlide();
 
     bool m_bMoved = false;
+    bool m_bTouching = false;
     engine::Node* m_pContainer;
     engine::Size m_ContainerSize;
     engine::Vec2 m_LastPoint;

@@ -64,11 +64,15 @@ void KxSliding::setPageLabel(int page, engine::Label* label) {
 
 void KxSliding::setDotPage(engine::Size size) {
     if (GetPageCount() < 2) return;
-    m_pSelectedDot = ui::AddPicture(this, "theme/page_select.png", {}, 1, 1);
-    m_fDotSpacing = m_pSelectedDot->contentSize().width + kDotGap;
-    m_fFirstDotX = (size.width - m_fDotSpacing * (GetPageCount() - 1)) / 2;
-    for (int i = 0; i < GetPageCount(); ++i) ui::AddPicture(this, "theme/page.png", GetDotPosition(i));
-    m_pSelectedDot->setPosition(GetDotPosition(m_iCurrentPage));
+    for (int i = 0; i < GetPageCount(); ++i) {
+        engine::Sprite* dot = ui::AddPicture(this, "theme/page.png", {});
+        if (i == 0) {
+            m_fDotSpacing = dot->contentSize().width + kDotGap;
+            m_fFirstDotX = (size.width - m_fDotSpacing * (GetPageCount() - 1)) / 2;
+        }
+        dot->setPosition(GetDotPosition(i));
+    }
+    m_pSelectedDot = ui::AddPicture(this, "theme/page_select.png", GetDotPosition(m_iCurrentPage));
 }
 
 engine::Vec2 KxSliding::GetDotPosition(int index) const {

@@ -125,3 +125,79 @@ TEST(Cell, ARoadTileIsTurnedAndMirroredToJoinItsSides) {
         EXPECT_EQ(cell.m_pRoadSpr->isFlippedY(), tile.mirrored);
     }
 }
+
+TEST(Cell, NeighboursAndAreasStayOnTheGridInRowOrder) {
+    PictureGame game({.cells = kPlayable});
+    EXPECT_EQ(game.At({4, 4}).GetDirBoard(DIR_NONE), nullptr);
+    EXPECT_EQ(game.At({4, 4}).GetDirBoard(static_cast<eGM_DIR>(9)), nullptr);
+    EXPECT_EQ(game.At({4, 8}).GetDirBoard(DIR_UP_RIGHT), nullptr);
+    EXPECT_EQ(game.At({4, 4}).GetDirBoard(DIR_DOWN_LEFT), &game.At({3, 3}));
+
+    BoardList cells = {&game.At({0, 0}), &game.At({1, 0})};
+    game.At({4, 4}).GetBoardsInDirection(cells, DIR_RIGHT, 3);
+    EXPECT_THAT(Places(cells), ElementsAre(PT{0, 0}, PT{1, 0}, PT{5, 4}));
+
+    cells.clear();
+    game.At({0, 0}).GetBoardsFromDistance(cells, 1);
+    EXPECT_THAT(Places(cells), ElementsAre(PT{1, 0}, PT{0, 1}, PT{1, 1}));
+
+    cells.clear();
+    game.At({4, 4}).GetRhombusBoardsFromDistance(cells, 2, true);
+    EXPECT_THAT(Places(cells),
+                ElementsAre(PT{4, 2}, PT{3, 3}, PT{5, 3}, PT{2, 4}, PT{6, 4}, PT{3, 5}, PT{5, 5}, PT{4, 6}));
+    cells.clear();
+    game.At({4, 4}).GetRhombusBoardsFromDistance(cells, 2, false);
+    EXPECT_EQ(cells.size(), 12u);
+}
+
+TEST(Cell, ShadeGoldAndWoodMarksFollowTheirCells) {
+    PictureGame game({.cells = R"(
+        y:shade1 y:frost1 # y:lockbox1 waffle3
+        .        .        r
+        r        r        .)",
+                      .goals = {{GOAL_SHADE, 9}, {GOAL_GOLD, 9}}});
+    Board& shaded = game.At({0, 2});
+    shaded.SetShade(2, true);
+    EXPECT_EQ(game.Claimed(0), 0);
+    shaded.SetShade(1, true);
+    shaded.SetShade(-2, true);
+    EXPECT_EQ(shaded.GetShade(), 0);
+    EXPECT_EQ(shaded.m_pShadeSpr, nullptr);
+    EXPECT_EQ(game.Claimed(0), 2);
+
+    // A trail of gold goes on over holes, stops at a frost, and lays gold on plain floor.
+    EXPECT_FALSE(game.At({1, 2}).GoldItemContinue(0.f));
+    EXPECT_TRUE(game.At({2, 2}).GoldItemContinue(0.f));
+    EXPECT_FALSE(game.At({1, 2}).GetGoldItem() || game.At({2, 2}).GetGoldItem());
+    EXPECT_TRUE(game.At({0, 2}).GoldItemContinue(0.f));
+    EXPECT_TRUE(game.At({0, 2}).GetGoldItem());
+    EXPECT_EQ(game.Claimed(1), 1);
+
+    EXPECT_EQ(game.At({3, 2}).GetWoodDestoytPanelStrength(), Board::kWoodBlocked);
+    EXPECT_EQ(game.At({3, 2}).GetWoodDestoytPanelStrength(), Board::kWoodBlocked);
+    EXPECT_EQ(game.At({4, 2}).GetWoodDestoytPanelStrength(), 3);
+    EXPECT_EQ(game.At({4, 2}).GetWoodDestoytPanelStrength(), 2);
+}
+
+TEST(Cell, APortalExitDrawsFromItsEntryAndTheEntryNeverFallsIntoIt) {
+    PictureGame game({.cells = R"(
+        y     . _:out1 r
+        r:in1 . _      .
+        .     r r      .)"});
+    Board& entry = game.At({0, 1});
+    Board& exit = game.At({2, 2});
+    ASSERT_EQ(exit.GetPortalOtherBoard(), &entry);
+    for (const int gravity : {int{GRAVITY_FROM_ABOVE}, int{GRAVITY_FROM_LEFT}, 7}) {
+        exit.m_iGravity = gravity;
+        EXPECT_EQ(exit.GetTopBoard(), &entry) << gravity;
+    }
+    Board* below = entry.m_pBottomDropBoard;
+    entry.SetBottomDropBoard(&exit);
+    EXPECT_EQ(entry.m_pBottomDropBoard, below);
+
+    Board& odd = game.At({4, 4});
+    odd.m_iGravity = 7;
+    EXPECT_EQ(odd.GetTopDropBoardIgnorePortal(), nullptr);
+    EXPECT_EQ(odd.GetTopBoard(), &game.At({4, 5}));
+    EXPECT_EQ(odd.GetTopLeftDropBoard(), nullptr);
+}

@@ -139,3 +139,24 @@ TEST(Drop, ADropCheckOnAPassCellOrOutsideEveryChainIsCleared) {
     game.Swap({2, 1}, {2, 0});
     EXPECT_EQ(game.Stage().m_iNeedDropCount, 0);
 }
+
+TEST(Drop, ACellTakesAtMostTwentyOneSideDropsInOnePhase) {
+    PictureGame game({.cells = R"(
+        block y . r
+        _     r r . r)",
+                      .extra = R"({"sideTop": false})"});
+    ASSERT_EQ(game.Manager().m_iStateId, TURN_IDLE);
+    game.Stage().m_bSideTop = true;
+    Board& gap = game.At({0, 0});
+    gap.m_iSideDropCount = 21;
+    EXPECT_FALSE(gap.PieceDropSideAnim());
+    gap.m_iSideDropCount = 20;
+    EXPECT_TRUE(gap.PieceDropSideAnim());
+    EXPECT_EQ(gap.m_iSideDropCount, 21);
+    EXPECT_EQ(gap.GetPDType(), PIECE_NORMAL);
+    EXPECT_EQ(game.At({1, 1}).GetPiece(), nullptr);
+    EXPECT_TRUE(game.At({1, 1}).GetNeedDropCheck());
+    game.RunUntil([&] { return gap.IsStable(); });
+    EXPECT_EQ(gap.GetPiece()->m_pPieceSpr->position(), gap.GetCenter());
+    EXPECT_TRUE(gap.GetNeedMatchCheck());
+}

@@ -139,3 +139,64 @@ TEST(MatchShape, ARunThatNoHitCanChangeIsNoMatch) {
         EXPECT_EQ(game.Score(), 0);
     }
 }
+
+namespace {
+
+// Lays red pieces on plain floor over the empty part of the grid, after the level has settled.
+void LayRed(PictureGame& game, std::initializer_list<PT> cells) {
+    for (const PT at : cells) {
+        Board& cell = game.At(at);
+        cell.ResetPanel(GameStage::s_pPanelDef[PANEL_BASIC], 0);
+        cell.ResetPiece(GameStage::s_pPieceDef[PIECE_NORMAL], COLOR_RED, {.zeroCounter = true});
+    }
+}
+
+std::vector<PT> Places(const BoardList& cells) {
+    std::vector<PT> places;
+    for (const Board* cell : cells) places.push_back(cell ? cell->m_pt : PT{-1, -1});
+    return places;
+}
+
+}  // namespace
+
+TEST(MatchShape, TheSquareSearchFindsTheFirstSquareAndWhatTouchesIt) {
+    PictureGame game({.cells = ". . y \n y y ."});
+    LayRed(game, {{4, 4}, {5, 4}, {4, 5}, {5, 5}, {4, 3}, {5, 6}});
+    BoardList match;
+    BoardList square;
+    EXPECT_TRUE(game.At({4, 4}).FindMatchesDolphin(match, square));
+    // The row and the column come first, then the rest of the square, then what touches it.
+    EXPECT_EQ(Places(match), (std::vector<PT>{{5, 4}, {4, 5}, {4, 3}, {5, 5}, {5, 6}}));
+    EXPECT_EQ(Places(square), (std::vector<PT>{{4, 5}, {5, 5}, {5, 4}, {4, 4}, {4, 3}, {5, 6}}));
+
+    // Three in a row and three in a column are lines, whatever squares they hold.
+    LayRed(game, {{3, 4}});
+    EXPECT_FALSE(game.At({4, 4}).FindMatchesDolphin(match, square));
+    EXPECT_TRUE(match.empty() && square.empty());
+    EXPECT_FALSE(game.At({3, 4}).FindMatchesDolphin(match, square)) << "a line without a square of its own";
+
+    // Moved in from above, a red piece at (6, 5) would complete the square to its left and below.
+    BoardList pair;
+    EXPECT_TRUE(game.At({6, 5}).GetDolphinBoard(pair, COLOR_RED, DIR_UP));
+    EXPECT_EQ(Places(pair), (std::vector<PT>{{5, 5}, {5, 4}, {6, 4}}));
+    pair.clear();
+    EXPECT_FALSE(game.At({6, 5}).GetDolphinBoard(pair, COLOR_RED, DIR_DOWN_LEFT));
+    EXPECT_FALSE(game.At({7, 7}).GetDolphinBoard(pair, COLOR_RED, DIR_DOWN));
+    EXPECT_TRUE(pair.empty());
+}
+
+TEST(MatchShape, LineSearchesStopAtTheFirstCellThatCannotMatch) {
+    PictureGame game({.cells = ". . y \n y y ."});
+    LayRed(game, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}, {4, 6}, {4, 7}});
+    game.At({5, 5}).UnstableCount(+1);
+    BoardList cells;
+    EXPECT_TRUE(game.At({4, 5}).FindMatchesHorizontal(cells, COLOR_RED, DIR_NONE, 2));
+    EXPECT_EQ(Places(cells), (std::vector<PT>{{3, 5}, {2, 5}})) << "the unstable cell ends the walk right";
+    cells.clear();
+    EXPECT_FALSE(game.At({4, 5}).FindMatchesHorizontal(cells, COLOR_RED, DIR_LEFT, 2));
+    EXPECT_TRUE(cells.empty());
+    // The row gives too little, so the column is taken instead.
+    game.At({2, 5}).UnstableCount(+1);
+    EXPECT_TRUE(game.At({4, 5}).FindMatchesAround(cells, 2));
+    EXPECT_EQ(Places(cells), (std::vector<PT>{{4, 6}, {4, 7}}));
+}

@@ -1,6 +1,8 @@
 // What hits do to each obstacle.
 #include <gmock/gmock.h>
 
+#include "Classes/board/panels/CakePanel.h"
+#include "Classes/board/panels/ConveyorPanel.h"
 #include "Classes/screen/views/PieceSpr.h"
 #include "tests/board/MoveCase.h"
 #include "tests/screen/ScreenSupport.h"
@@ -67,31 +69,67 @@ TEST(Obstacle, ADirectHitLandsOnThePieceElseThePanelElseTheShade) {
     });
 }
 
+TEST(Obstacle, AMysteryPieceScoresAndTakesOffShadeBeforeItChanges) {
+    PictureGame game(
+        {.cells = "# . . r \n yY:shade2 r r .", .goals = {{GOAL_SHADE, 9}}, .extra = R"({"sideTop": false})"});
+    game.At({0, 0}).Hit();
+    game.RunUntil([&] { return game.At({0, 0}).IsStable(); });
+    EXPECT_EQ(game.Score(), 10 + 100);
+    EXPECT_EQ(game.At({0, 0}).GetShade(), 1);
+    EXPECT_EQ(game.Claimed(0), 1);
+    EXPECT_EQ(game.Stage().m_SpawnMystery.onBoard, 0);
+    EXPECT_FALSE(game.At({0, 0}).IsNowPieceEmpty() && game.At({0, 0}).GetPndType() == PANEL_BASIC);
+}
+
 TEST(Obstacle, EachBreaksWithItsOwnSoundAndFragments) {
     struct LastEffect : engine::Audio {
         void playEffect(const std::string& file) override { name = file; }
         std::string name;
     };
-    const struct {
+    struct Break {
         const char* sound;
         const char* fragment;
-    } breaks[] = {
+        void (*hit)(Board&) = [](Board& cell) { cell.Hit(); };
+    };
+    const auto expectBreaks = [](const char* cells, std::span<const Break> breaks) {
+        LastEffect audio;
+        PictureGame game({.cells = cells}, {.audio = &audio});
+        int x = 0;
+        const auto shown = [&](const char* fragment) {
+            return std::ranges::count(PicturesIn(*game.Stage().m_pEffectLayer), std::string(fragment));
+        };
+        for (const auto& [sound, fragment, hit] : breaks) {
+            SCOPED_TRACE(x);
+            const auto before = shown(fragment);
+            hit(game.At({x++, 0}));
+            EXPECT_EQ(audio.name, std::string("sound_ogg/") + sound + ".ogg");
+            EXPECT_GT(shown(fragment), before);
+            game.Driver().seconds(0.5f);  // a sound is not repeated at once
+        }
+    };
+    const Break breaks[] = {
         {"ice_destroy", "break_2_1.png"},   {"defense_destroy", "break_4_1.png"},   {"stone_crush", "break_6_1.png"},
         {"cage_destroy", "break_19_1.png"}, {"skeleton_destroy", "break_15_1.png"}, {"popcorn", "break_38_1.png"},
         {"ice_destroy", "break_44_1.png"},  {"ocean_bottle", "break_202_1.png"},    {"cage_destroy", "break_30_1.png"},
     };
-    LastEffect audio;
-    PictureGame game({.cells = R"(
+    expectBreaks(R"(
         r        r       .       r
-        y:frost1 waffle1 waffle3 frameG choc1 y:popcorn2 curtain3 yO yK)"},
-                     {.audio = &audio});
-    int x = 0;
-    for (const auto& [sound, fragment] : breaks) {
-        game.At({x++, 0}).Hit();
-        EXPECT_EQ(audio.name, std::string("sound_ogg/") + sound + ".ogg");
-        EXPECT_THAT(PicturesIn(*game.Stage().m_pEffectLayer), testing::Contains(fragment));
-        game.Driver().seconds(0.5f);  // a sound is not repeated at once
-    }
+        y:frost1 waffle1 waffle3 frameG choc1 y:popcorn2 curtain3 yO yK)",
+                 breaks);
+    const Break moreBreaks[] = {
+        {"cage_destroy", "break_0_1.png"},
+        {"cage_destroy", "break_0_1.png"},
+        {"defense_destroy", "break_3_1.png"},
+        {"stone_crush", "break_16_1.png"},
+        {"stone_crush", "break_1_1.png"},
+        {"stone_crush", "break_1_1.png"},
+        {"fire_break", "break_36_1.png", [](Board& cell) { cell.LampDestroy(); }},
+        {"cage_destroy", "break_24_1.png", [](Board& cell) { cell.HitLockbox(); }},
+    };
+    expectBreaks(R"(
+        r       r      . r cakeA2 cakeB2
+        y:cage1 y:lock c S cakeD2 cakeC2 lamp2 y:lockbox2)",
+                 moreBreaks);
 }
 
 TEST(Obstacle, AMatchNextToItReachesOnlySome) {
@@ -199,4 +237,30 @@ TEST(Obstacle, ATreasureScoresOnceAtItsExit) {
     EXPECT_EQ(game.Score(), 30 + 500);
     EXPECT_EQ(game.Claimed(0), 1);
     EXPECT_EQ(game.Stage().GetTreasurePieceTotalCount(), 0);
+}
+
+TEST(Obstacle, ACakeAndABeltKnowTheCellsAroundThem) {
+    PictureGame game({.cells = R"(
+        cakeA2 cakeB2 .
+        cakeD2 cakeC2 r
+        r      r      .)"});
+    BoardList others;
+    CakePanel::GetOtherCakes(game.At({1, 1}).GetPanel(), others);
+    EXPECT_EQ(others, (BoardList{&game.At({0, 2}), &game.At({1, 2}), &game.At({0, 1})}));
+    EXPECT_EQ(CakePanel::GetCake(game.At({0, 1}).GetPanel(), PANEL_CAKE_TOP_RIGHT), &game.At({1, 2}));
+
+    Board& belt = game.At({4, 4});
+    const auto lay = [&](int type, int in, int out) { belt.GetPanel()->m_pPanelInfo = PANEL_INFO{9, type, in, out}; };
+    lay(BELT_START, SIDE_LEFT, SIDE_UP);
+    EXPECT_EQ(ConveyorPanel::GetPrev(&belt), nullptr);
+    EXPECT_EQ(ConveyorPanel::GetNext(&belt), &game.At({4, 5}));
+    EXPECT_EQ(ConveyorPanel::GetOutPosition(&belt), (belt.GetCenter() + engine::Vec2{0, 35}));
+    EXPECT_EQ(ConveyorPanel::GetInPosition(&belt), (belt.GetCenter() + engine::Vec2{-35, 0}));
+    lay(BELT_END, SIDE_DOWN, SIDE_RIGHT);
+    EXPECT_EQ(ConveyorPanel::GetPrev(&belt), &game.At({4, 3}));
+    EXPECT_EQ(ConveyorPanel::GetNext(&belt), nullptr);
+    lay(BELT_MIDDLE, SIDE_RIGHT, 7);
+    EXPECT_EQ(ConveyorPanel::GetPrev(&belt), &game.At({5, 4}));
+    EXPECT_EQ(ConveyorPanel::GetNext(&belt), nullptr);
+    EXPECT_EQ(ConveyorPanel::GetOutPosition(&belt), belt.GetCenter());
 }

@@ -89,6 +89,25 @@ TEST_F(Progress, PurchasesGrantAndSave) {
     EXPECT_EQ(data().GetCoin(), INT_MAX);
 }
 
+TEST_F(Progress, EachInGameBoosterOpensAtTheLevelThatIntroducesIt) {
+    for (const auto& [booster, level] :
+         {std::pair{BOOSTER_HAMMER, 12}, {BOOSTER_CROSS_BOMB, 15}, {BOOSTER_LIGHTNING, 20}}) {
+        data().m_iUnlockLevel = level - 1;
+        data().m_iPlayLevel = level - 1;
+        EXPECT_FALSE(data().IsUseItemUnlocked(booster)) << booster;
+        EXPECT_FALSE(data().IsUseItemInfinity(booster)) << booster;
+        data().m_iUnlockLevel = data().m_iPlayLevel = level;
+        EXPECT_TRUE(data().IsUseItemUnlocked(booster)) << booster;
+        EXPECT_TRUE(data().IsUseItemInfinity(booster)) << booster;
+        data().m_iUnlockLevel = data().m_iPlayLevel = level + 1;
+        EXPECT_TRUE(data().IsUseItemUnlocked(booster)) << booster;
+        EXPECT_FALSE(data().IsUseItemInfinity(booster)) << booster;
+    }
+    data().m_iUnlockLevel = kLastLevel + 1;
+    EXPECT_FALSE(data().IsUseItemUnlocked(BOOSTER_LINE));
+    EXPECT_FALSE(data().IsUseItemInfinity(-1));
+}
+
 using Names = Progress;
 
 TEST_F(Names, OfPictures) {
@@ -120,10 +139,33 @@ TEST_F(Names, OfAmounts) {
                                        {-12000, "-12000"}}) {
         EXPECT_STREQ(data().ConvertMoneyString(amount), text);
     }
+    for (const auto& [text, from, to, replaced] : {std::tuple{"%d of %d", "%d", "7", "7 of 7"},
+                                                   {"aaa", "aa", "a", "a"},      // the search starts over each time
+                                                   {"ab", "b", "bb", "abb"}}) {  // not from the start: it would not end
+        std::string changed = text;
+        DataMgr::SetReplaceString(changed, from, to);
+        EXPECT_EQ(changed, replaced) << text;
+    }
+
     char digits[21];
     EXPECT_TRUE(DataMgr::Converti64toa(INT64_MIN, digits, 21));
     EXPECT_STREQ(digits, "-9223372036854775808");
     EXPECT_FALSE(DataMgr::Converti64toa(INT64_MIN, digits, 20));
+}
+
+TEST_F(Names, OfTheLanguageChosenByColumn) {
+    data().ChangeLanguage(1, false);
+    EXPECT_STREQ(data().GetLanguageSuffix(), "kr");
+    EXPECT_STREQ(data().GetFontName(), "fonts/NanumGothicExtraBold.ttf");
+    data().ChangeLanguage(2, false);
+    EXPECT_STREQ(data().GetLanguageJapanSuffix(), "jp");
+    data().ChangeLanguage(6, false);
+    EXPECT_TRUE(data().m_bSystemFont);
+    EXPECT_STREQ(data().GetFontName(), "Arial");
+    data().ChangeLanguage(18, false);
+    EXPECT_EQ(data().m_eLanguageType, LANGUAGE_ENGLISH);
+    EXPECT_FALSE(data().m_bSystemFont);
+    EXPECT_STREQ(data().GetLanguageJapanSuffix(), "en");
 }
 
 }  // namespace

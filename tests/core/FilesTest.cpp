@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <fstream>
 #include <future>
 
 #include "tests/core/CoreFixture.h"
@@ -22,19 +23,26 @@ TEST(Cipher, RoundTripsAndSpreadsDamageToWhatFollows) {
 class SaveFileDeathTest : public testing::Test {
 protected:
     // The file size limit strikes when half of the new text is written.
-    void saveBeyondTheLimit(void (*onLimit)(int)) {
+    void saveBeyondTheLimit(void (*onLimit)(int), bool onAWorker = false) {
         constexpr rlimit kHalf = {50'000, 50'000};
         constexpr rlimit kNoCore = {0, 0};
         setrlimit(RLIMIT_FSIZE, &kHalf);
         setrlimit(RLIMIT_CORE, &kNoCore);
         std::signal(SIGXFSZ, onLimit);
-        save(std::string(100'000, 'n'));
+        save(std::string(100'000, 'n'), onAWorker);
         _exit(0);
     }
-    void save(std::string text) {
-        KxDataSaveLoadEncrypt file;
+    // The player record is written on a worker; the settings on the calling thread.
+    void save(std::string text, bool onAWorker = false) {
+        std::promise<void> written;
+        KxDataSaveLoadEncrypt file([&written] {
+            KxDataSaveLoadEncrypt::sDelDataSaveLoadFCloseCount();
+            written.set_value();
+        });
         file.m_strText = std::move(text);
-        file.WriteDone_No_Thread(true, (folder / "data.jenc").c_str());
+        if (!onAWorker) return file.WriteDone_No_Thread(true, (folder / "data.jenc").c_str());
+        file.WriteDone_Thread(true, (folder / "data.jenc").c_str());
+        written.get_future().wait();
     }
     std::string saved() const { return kJsonCipher.Decipher(folder.read("data.jenc")); }
 
@@ -42,11 +50,14 @@ protected:
 };
 
 TEST_F(SaveFileDeathTest, AProcessKilledInMidSaveLeavesTheOldRecord) {
-    save("old");
-    EXPECT_EXIT(saveBeyondTheLimit([](int) { std::raise(SIGKILL); }), testing::KilledBySignal(SIGKILL), "");
-    EXPECT_EQ(saved(), "old");
-    save("next");
-    EXPECT_EQ(saved(), "next");
+    for (const bool onAWorker : {false, true}) {
+        save("old");
+        EXPECT_EXIT(saveBeyondTheLimit([](int) { std::raise(SIGKILL); }, onAWorker), testing::KilledBySignal(SIGKILL),
+                    "");
+        EXPECT_EQ(saved(), "old") << onAWorker;
+        save("next", onAWorker);
+        EXPECT_EQ(saved(), "next") << onAWorker;
+    }
 }
 
 TEST_F(SaveFileDeathTest, AFailedWriteIsLoggedAndKeepsTheOldRecord) {
@@ -70,6 +81,93 @@ TEST(SaveFile, TheCountStaysRaisedUntilTheCompletionsOwnerLowersIt) {
     EXPECT_TRUE(KxDataSaveLoadEncrypt::WaitSaveDone());
 }
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define CORVALINTH_SANITIZED 1
+#endif
+#endif
+
+// Without room for another thread's stack, a background write happens on the calling thread.
+TEST_F(SaveFileDeathTest, AWriteForWhichNoThreadCanStartIsMadeAtOnce) {
+#ifdef CORVALINTH_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+    // A fresh process: the stack of a thread that has ended is kept for the next one, and would be used.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto writeWithoutThreads = [this] {
+        std::ifstream status("/proc/self/statm");
+        size_t pages = 0;
+        status >> pages;
+        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (2 << 20);  // less than one thread's stack
+        const rlimit limit = {room, room};
+        setrlimit(RLIMIT_AS, &limit);
+
+        bool completed = false;
+        KxDataSaveLoadEncrypt file([&completed] { completed = true; });
+        file.m_strText = "text";
+        file.WriteDone_Thread(false, (folder / "plain").c_str());
+        _exit(completed && folder.read("plain") == "text" ? 0 : 1);
+    };
+    EXPECT_EXIT(writeWithoutThreads(), testing::ExitedWithCode(0), "No thread for writing .*plain");
+}
+
+using Files = CoreFixture;
+
+TEST_F(Files, AreReadUpToTheFirstZeroAndLeaveTheTextWhenThereIsNothingToRead) {
+    start();
+    folder.write("plain", std::string("ab\0cd", 5));
+    folder.write("enciphered", kJsonCipher.Encipher(std::string("x\0y", 3)));
+    folder.write("empty", "");
+    const struct {
+        const char* name;
+        bool decipher;
+        bool read;
+        const char* text;
+    } cases[] = {
+        {"plain", false, true, "ab"},
+        {"enciphered", true, true, "x"},
+        {"empty", true, false, "kept"},
+        {"missing", false, false, "kept"},
+    };
+    for (const auto& [name, decipher, read, text] : cases) {
+        KxDataSaveLoadEncrypt file;
+        file.m_strText = "kept";
+        EXPECT_EQ(file.LoadJson(decipher, (folder / name).c_str()), read) << name;
+        EXPECT_EQ(file.m_strText, text) << name;
+    }
+}
+
+TEST(SaveFile, AnEmptyTextGivesAnEmptyFileAndALogLine) {
+    const TempDir folder;
+    KxDataSaveLoadEncrypt file;
+    testing::internal::CaptureStderr();
+    file.WriteDone_No_Thread(true, (folder / "empty").c_str());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[ERROR] Encrypt length : 0\n");
+    EXPECT_TRUE(std::filesystem::exists(folder / "empty"));
+    EXPECT_EQ(folder.read("empty"), "");
+}
+
+TEST(SaveFile, TheBufferCiphersRefuseNothingToWorkOn) {
+    const unsigned char plain[] = "record";
+    unsigned char enciphered[sizeof plain] = {};
+    unsigned char deciphered[sizeof plain] = {};
+    KxDataSaveLoadEncrypt::Encrypt(plain, enciphered, sizeof plain);
+    KxDataSaveLoadEncrypt::Decrypt(enciphered, deciphered, sizeof plain);
+    EXPECT_STREQ(reinterpret_cast<const char*>(deciphered), "record");
+
+    testing::internal::CaptureStderr();
+    KxDataSaveLoadEncrypt::Encrypt(nullptr, enciphered, 1);
+    KxDataSaveLoadEncrypt::Encrypt(plain, nullptr, 1);
+    KxDataSaveLoadEncrypt::Encrypt(plain, enciphered, 0);
+    KxDataSaveLoadEncrypt::Decrypt(nullptr, deciphered, 1);
+    KxDataSaveLoadEncrypt::Decrypt(plain, nullptr, 1);
+    KxDataSaveLoadEncrypt::Decrypt(plain, deciphered, 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "[ERROR] Encrypt source\n[ERROR] Encrypt destination\n[ERROR] Encrypt length : 0\n"
+              "[ERROR] Decrypt source\n[ERROR] Decrypt destination\n[ERROR] Decrypt length: 0\n");
+    EXPECT_STREQ(reinterpret_cast<const char*>(deciphered), "record");
+}
+
 TEST(SaveFile, WritesTags) {
     KxDataSaveLoadEncrypt file;
     file.StartTag("level");
@@ -90,6 +188,20 @@ TEST_F(Settings, AreWrittenOnAFirstRunAndSurviveARestart) {
     start();
     EXPECT_TRUE(data().m_Setting.m_bBgm);
     EXPECT_FALSE(data().m_Setting.m_bFx);
+}
+
+TEST_F(Settings, WhatAFileLacksReadsAsOnAndTheVersionWrittenIsOne) {
+    folder.write("setting.jenc", kJsonCipher.Encipher(R"({"version": 5, "bgm": false, "push": 0})"));
+    start();
+    EXPECT_EQ(data().m_Setting.m_iVersion, 5);
+    EXPECT_FALSE(data().m_Setting.m_bBgm);
+    EXPECT_TRUE(data().m_Setting.m_bFx);
+    EXPECT_TRUE(data().m_Setting.m_bPush);
+    EXPECT_EQ(folder.read("setting.jenc"), kJsonCipher.Encipher(R"({"version": 5, "bgm": false, "push": 0})"))
+        << "a file that could be read is not rewritten at start-up";
+
+    data().SaveSettingFile();
+    EXPECT_EQ(kJsonCipher.Decipher(folder.read("setting.jenc")), R"({"bgm":false,"fx":true,"push":true,"version":1})");
 }
 
 TEST_F(Settings, ADamagedFileReadsAsDefaultsAndIsLeftAlone) {

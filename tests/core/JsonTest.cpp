@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <locale>
 
 using json98::Json;
 
@@ -83,6 +84,22 @@ TEST(Json, WritesThatHaveNoPlaceAreDiscarded) {
     list[3] = 2;
     EXPECT_TRUE(list[3].is_null());
     EXPECT_EQ(list.dump(), "[1]");
+}
+
+// A device whose numbers read "1.234.567,25" still reads and writes the files of every other device.
+TEST(Json, NumbersIgnoreTheLocale) {
+    struct CommaDecimals : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+    const std::locale before = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    const std::string dumped = Json::parse("[0.25, 1234567, -1.5e3]").dump();
+    const std::string built = Json(Json::array{0.5, 7000}).dump();
+    std::locale::global(before);
+
+    EXPECT_EQ(dumped, "[0.250000,1234567,-1500.000000]");
+    EXPECT_EQ(built, "[0.500000,7000]");
 }
 
 TEST(Json, FollowsPaths) {

@@ -26,6 +26,18 @@ struct RecordingAudio : engine::Audio {
     std::atomic<bool> usedAfterEnd = false;
 };
 
+TEST(SoundDelay, CountsMicrosecondsAcrossAWholeSecond) {
+    const struct {
+        timeval from, to;
+        float seconds;
+    } cases[] = {
+        {{5, 975000}, {6, 25000}, 0.05f},
+        {{5, 950000}, {6, 100000}, 0.15f},
+        {{7, 100}, {7, 100}, 0},
+    };
+    for (const auto& [from, to, seconds] : cases) EXPECT_NEAR(KxSound::DiffSec(from, to), seconds, 1e-6f);
+}
+
 // The game stays in the intro, which makes no sound of its own.
 class Sound : public CoreFixture {
 protected:

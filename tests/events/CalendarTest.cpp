@@ -1,4 +1,7 @@
 // The three daily rules over clock changes and a year's end.
+#include <ctime>
+#include <string_view>
+
 #include "Classes/core/Calendar.h"
 #include "tests/events/EventsFixture.h"
 
@@ -10,6 +13,38 @@ protected:
 
     const LocalTime friday = GetParam().friday;
 };
+
+// Without the zone's rules every weekend would be a plain one and the tests below would prove nothing.
+TEST_P(CalendarTest, TheWeekendIsAsOddAsItsName) {
+    struct Weekend {
+        std::string_view name;
+        int hours[3];  // of Friday, Saturday and Sunday
+        bool yearEnds;
+    };
+    constexpr Weekend kWeekends[] = {
+        {"BerlinSpring", {24, 24, 23}, false},          {"BerlinAutumn", {24, 24, 25}, false},
+        {"SantiagoSkipsMidnight", {24, 24, 23}, false}, {"SantiagoRepeatsLastHour", {24, 25, 24}, false},
+        {"HavanaRepeatsMidnight", {24, 24, 25}, false}, {"NewYear", {24, 24, 24}, true},
+    };
+    const auto weekend = std::ranges::find(kWeekends, std::string_view(GetParam().name), &Weekend::name);
+    ASSERT_NE(weekend, std::end(kWeekends));
+
+    const int64_t friday = calendar::StartOfDay(GetParam().friday.Epoch());
+    for (int day = 0; day < 3; ++day) {
+        const int64_t start = calendar::AddDays(friday, day);
+        const int64_t next = calendar::AddDays(friday, day + 1);
+        EXPECT_EQ(calendar::GetWeekDay(start), (calendar::FRIDAY + day) % calendar::kDaysPerWeek) << day;
+        EXPECT_NE(calendar::GetWeekDay(start - 1), calendar::GetWeekDay(start)) << day;
+        EXPECT_EQ(next - start, weekend->hours[day] * calendar::kSecondsPerHour) << day;
+    }
+    const auto yearOf = [](int64_t time) {
+        const std::time_t seconds = time;
+        std::tm local{};
+        localtime_r(&seconds, &local);
+        return local.tm_year;
+    };
+    EXPECT_EQ(yearOf(calendar::AddDays(friday, 1)) != yearOf(friday), weekend->yearEnds);
+}
 
 TEST_P(CalendarTest, EachDayResetsTheEventsOnceAtItsFirstSecond) {
     Start(friday);

@@ -163,14 +163,27 @@ TEST(Fail, MoreMovesMadeThanGrantedIsOutOfMovesToo) {
     EXPECT_EQ(game.Manager().m_iFailReason, FAIL_OUT_OF_MOVES);
 }
 
-TEST(Continue, GivesFiveMovesToThePlayerAndToExplodedBombs) {
-    PictureGame game({.cells = "r r . r R yT", .moves = 3, .extra = R"({"enable": {"timebomb": {"time": 1}}})"});
-    game.Swap({3, 0}, {2, 0});
-    Continue(game);
-    game.FinishTurn();
-    EXPECT_EQ(game.Manager().m_iStateId, TURN_IDLE);
-    EXPECT_EQ(game.Manager().GetRemainMove(), 7);
-    EXPECT_EQ(game.At({5, 0}).GetPiece()->GetTimeBombTime(), 5);
+TEST(Continue, GivesFiveMovesToThePlayerAndToTheBombsOnlyWhenOneExploded) {
+    const struct {
+        const char* rule;
+        int moves;
+        eFAIL_REASON reason;
+        int bombAfter;
+    } cases[] = {
+        {R"({"enable": {"timebomb": {"time": 1}}})", 3, FAIL_TIME_BOMB, 0 + GameManager::kContinueMoves},
+        {R"({"enable": {"timebomb": {"time": 9}}})", 1, FAIL_OUT_OF_MOVES, 8},
+    };
+    for (const auto& [rule, moves, reason, bombAfter] : cases) {
+        SCOPED_TRACE(rule);
+        PictureGame game({.cells = "r r . r R yT", .moves = moves, .extra = rule});
+        game.Swap({3, 0}, {2, 0});
+        EXPECT_EQ(game.Manager().m_iFailReason, reason);
+        Continue(game);
+        game.FinishTurn();
+        EXPECT_EQ(game.Manager().m_iStateId, TURN_IDLE);
+        EXPECT_EQ(game.Manager().GetRemainMove(), moves - 1 + GameManager::kContinueMoves);
+        EXPECT_EQ(game.At({5, 0}).GetPiece()->GetTimeBombTime(), bombAfter);
+    }
 }
 
 TEST(Continue, BringsItemsFromTheSecondPaidOneAndKeepsTheCountsTrue) {

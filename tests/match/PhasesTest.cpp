@@ -1,6 +1,10 @@
 // The obstacle phases that follow a move. In most pictures the move is the red match in the top row.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "Classes/board/panels/ObstaclePanels.h"
+#include "Classes/screen/water/OceanWater.h"
 #include "tests/support/PictureGame.h"
 
 namespace {
@@ -42,6 +46,23 @@ TEST(Phases, ChangeTheBoardOnceAMove) {
         PictureGame game({.cells = std::string("r r . r \n") + before});
         MatchReds(game, 1);
         EXPECT_EQ(game.Cells(), Picture(std::string("_ _ _ . \n") + after));
+    }
+}
+
+// The candidates are taken in the order of their cells' indexes, so that a seed gives the same growth every time.
+TEST(Phases, ChocolateGrowsIntoTheCandidateThatTheDrawPicksInCellOrder) {
+    constexpr PT kByIndex[] = {{1, 0}, {0, 1}, {2, 1}, {1, 2}};
+    for (int pick = 0; pick < std::ssize(kByIndex); ++pick) {
+        unsigned seed = 1;
+        for (;; ++seed) {
+            std::srand(seed);
+            if (std::rand() % std::ssize(kByIndex) == pick) break;
+        }
+        PictureGame game({.cells = ". . . R \n . choc1 . . \n . . . ."});
+        ChocolatePanel::s_iDestroyedCount = 0;
+        std::srand(seed);
+        game.Manager().ChangeState(TURN_SKULL);
+        EXPECT_EQ(game.At(kByIndex[pick]).GetPndType(), PANEL_CHOCOLATE) << "draw " << pick;
     }
 }
 
@@ -126,6 +147,20 @@ TEST(Phases, TheRiseAtTheStartLeavesTheTurnAloneAndABottleRaisesTheWater) {
     EXPECT_EQ(game.Stage().m_iWaterLevel, 1);
     EXPECT_EQ(game.At({0, 1}).m_iGravity, GRAVITY_FROM_BELOW);
     EXPECT_EQ(game.At({0, 2}).m_iGravity, GRAVITY_FROM_ABOVE);
+    EXPECT_EQ(game.Stage().m_pOceanWater->GetSkeleton()->position().y, 2 * kCellSize);  // the top of row 1
+}
+
+TEST(Phases, OnlyTheRiseThatTheBottlePhaseStartedEndsIt) {
+    PictureGame game({.cells = ". . R \n . . ."});
+    GameStage& stage = game.Stage();
+    stage.OceanWaterUp(1, false);  // as at a stage's start
+    game.Driver().seconds(0.15f);
+    stage.m_iWaterRowsDue = 1;
+    game.Manager().ChangeState(TURN_BOTTLE);
+    game.Driver().seconds(0.2f);  // the first rise is over, the bottle's own is not
+    EXPECT_EQ(game.Manager().m_iStateId, TURN_BOTTLE);
+    game.RunUntil([&] { return game.Manager().m_iStateId != TURN_BOTTLE; });
+    EXPECT_EQ(stage.m_iWaterLevel, 1);
 }
 
 TEST(Phases, ABottlePhaseWithNothingDueEndsAtOnce) {

@@ -1,9 +1,14 @@
+#include "Classes/board/GameLevel.h"
+#include "Classes/core/formats/Cipher.h"
 #include "Classes/screen/skeletons/SpineGirl.h"
 #include "Classes/screen/skeletons/SpineHammer.h"
 #include "Classes/screen/skeletons/SpineMgr.h"
 #include "Classes/screen/views/FrogSpr.h"
 #include "Classes/screen/views/IndianSpr.h"
+#include "Classes/screen/water/FlyingDolphin.h"
+#include "Classes/screen/water/OceanWater.h"
 #include "tests/screen/ScreenSupport.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -91,6 +96,48 @@ TEST_F(SkeletonsTest, TheWalkerFacesItsStep) {
         EXPECT_TRUE(walker.IsPlaying(1, c.animation)) << c.animation;
         EXPECT_EQ(walker.GetSkeleton()->isFlippedX(), c.mirrored);
     }
+}
+
+// A package whose skeleton files cannot be read still plays: the views stay empty and do nothing else.
+TEST(Skeletons, AViewWhoseSkeletonCannotBeReadShowsNothingAndTheLevelGoesOn) {
+    TempDir saves;
+    TempDir overlay;
+    const LevelPicture level{.cells = ". b . . \n r r . r"};
+    overlay.write(GameLevel::sGetFileName(PictureGame::kLevel, 0), kJsonCipher.Encipher(level.ToJson().dump()));
+    for (const char* kind : {"piece", "indian", "dolphin", "water"}) {
+        overlay.write(std::string("spine/") + kind + ".json", "{}");
+    }
+    bool cleared = false;  // outlives the water that may set it
+    drive::Driver game({.data = saves.path(), .overlay = overlay.path()});
+    game.level(PictureGame::kLevel);
+    ASSERT_TRUE(game.settle());
+    for (const int kind : {SKELETON_PIECE, SKELETON_INDIAN, SKELETON_DOLPHIN, SKELETON_WATER}) {
+        EXPECT_EQ(SpineMgr::sGetSkeletonData(kind), nullptr) << kind;
+    }
+    GameStage& stage = *GameManager::s_pGM->m_pCurStage;
+    GameScene& scene = *GameManager::s_pGM->m_pGameScene;
+
+    auto* walker = scene.add<IndianSpr>(0, PIECE_INDIAN, COLOR_NONE);
+    walker->AniWalk(-1, 0);
+    walker->AniClear();
+    auto* dolphin = scene.add<FlyingDolphin>(0, COLOR_RED, DOLPHIN_CROSS, true, true);
+    dolphin->SetFlipX(true);
+    dolphin->ShowDolphinBubble();
+    dolphin->runAction(engine::act::moveBy(1, {100, 50}));
+    auto* water = scene.add<OceanWater>(0);
+    water->WaterUp(70, true);
+    water->ShowClearMotion([&] { cleared = true; });
+    PieceSpr& view = *stage.GetBoard(1, 1)->GetPiece()->m_pPieceSpr;
+    view.ShowDolphinSand(true);
+    view.DelayElectMotion(0.1f);
+
+    ASSERT_TRUE(game.swap(3, 2));
+    ASSERT_TRUE(game.settle());
+    // The three reds have gone, and what stood on them has fallen into their places.
+    for (int x = 0; x < 3; ++x) EXPECT_EQ(stage.GetBoard(x, 1)->GetPiece(), nullptr) << x;
+    EXPECT_EQ(stage.GetBoard(1, 0)->GetPDType(), PIECE_NORMAL);
+    EXPECT_FALSE(walker->IsPlaying(1, "f_clear"));
+    EXPECT_FALSE(cleared);  // no animation of theirs ever ends
 }
 
 }  // namespace

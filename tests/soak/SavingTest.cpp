@@ -64,6 +64,8 @@ TEST_F(Saving, AKillAtAnyMomentLeavesTheOldRecordOrTheNew) {
         inMidWrite += std::filesystem::exists(folder / "data.jenc.tmp");
     }
     std::printf("%d of %d kills fell into the writing of the file\n", inMidWrite, kills);
+    // About a quarter of them do; a soak of dozens of kills in which none did has not tested the writing at all.
+    if (wanted) EXPECT_GT(inMidWrite, 0) << "no kill fell into a write";
 }
 
 TEST_F(Saving, AFullDiskKeepsTheOldRecordUntilThereIsRoomAgain) {

@@ -1,6 +1,7 @@
 #include "Classes/ui/MoveCircle.h"
 #include "Classes/ui/MovePath.h"
 #include "Classes/ui/MyMoveTo.h"
+#include "Classes/ui/ScrollingNumberAction.h"
 #include "Classes/ui/Shake.h"
 #include "Classes/ui/SineMoveBy.h"
 #include "tests/ui/UiTest.h"
@@ -67,6 +68,32 @@ TEST_F(Actions, AMoveThatIsCutShortStillCallsBackOnce) {
     sheet().stopAllActions();
     game.seconds(1);
     EXPECT_EQ(calls, 1);
+}
+
+// The scene's coin display is a ScrollingNumberDelegate; a plain node is not, and is left alone.
+TEST_F(Actions, ARollingNumberReachesItsTargetAndACopyRollsToOneAtOnce) {
+    const struct {
+        const char* name;
+        engine::ActionPtr roll;
+        float seconds;
+        int shown;
+    } cases[] = {
+        {"half way", ScrollingNumberAction::create(100, 300, 0.4f), 0.2f, 200},
+        {"to the end", ScrollingNumberAction::create(100, 300, 0.4f), 0.5f, 300},
+        {"down again", ScrollingNumberAction::create(300, 40, 0.1f), 0.2f, 40},
+        {"a copy has no duration", ScrollingNumberAction::create(100, 300, 0.4f)->clone(), 0.05f, 1},
+        {"nor has a reversed one", ScrollingNumberAction::create(100, 300, 0.4f)->reverse(), 0.05f, 1},
+    };
+    for (const auto& [name, roll, seconds, shown] : cases) {
+        scene().UpdateShowCoin(-1);
+        scene().runAction(roll);
+        game.seconds(seconds);
+        EXPECT_EQ(scene().m_iShowCoin, shown) << name;
+    }
+
+    sheet().runAction(ScrollingNumberAction::create(0, 50, 0.1f));
+    game.seconds(0.2f);
+    EXPECT_EQ(scene().m_iShowCoin, 1);
 }
 
 }  // namespace

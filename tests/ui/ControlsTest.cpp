@@ -101,6 +101,39 @@ TEST_F(Controls, APopupIgnoresRequestsWhileItSlidesAndBlocksTheScreenUntilItHasG
     EXPECT_TRUE(game.tapButton("btn_play"));
 }
 
+TEST_F(Controls, TheChainMessageLeadsToItsMapThroughOKOrTheBackKeyButNotThroughClose) {
+    const std::pair<const char*, bool> waysAndMap[] = {{"clossed", false}, {"back", true}, {"OK", true}};
+    for (const auto& [way, opensMap] : waysAndMap) {
+        SCOPED_TRACE(way);
+        scene().ShowMessagePopup(MESSAGE_EVENT_LEVEL_OPENED);
+        game.seconds(1);
+        EXPECT_TRUE(shows(ui::LongText(LONG_TEXT_CHAIN_OPENED)));
+        if (std::string_view(way) == "back") {
+            game.back();
+        } else {
+            ASSERT_TRUE(game.tapButton(way));
+        }
+        game.seconds(1);
+        EXPECT_EQ(game.popups(), opensMap ? std::vector<std::string>{"EventLevelMap"} : std::vector<std::string>{});
+        ASSERT_TRUE(game.reachMap());
+    }
+}
+
+TEST_F(Controls, AMessageWithoutATextKeepsTheLastOne) {
+    scene().ShowMessagePopup(MESSAGE_NONE);
+    game.seconds(1);
+    EXPECT_TRUE(shows("", *scene().m_pMessagePopup));
+    game.back();
+    game.seconds(1);
+    scene().ShowMessagePopup(MESSAGE_CLOUD_LOAD_FAILED);
+    game.seconds(1);
+    game.back();
+    game.seconds(1);
+    scene().ShowMessagePopup(5);
+    game.seconds(1);
+    EXPECT_TRUE(shows(ui::LongText(LONG_TEXT_CLOUD_LOAD_FAILED)));
+}
+
 TEST_F(Controls, CountdownsSwitchToDaysAndNeverGoNegative) {
     EXPECT_EQ(ui::CountdownText(-5), "00:00:00");
     EXPECT_EQ(ui::CountdownText(86399), "23:59:59");

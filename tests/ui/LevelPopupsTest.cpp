@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "Classes/board/Board.h"
 #include "Classes/board/GameLevel.h"
 #include "Classes/core/Sounds.h"
@@ -282,6 +284,22 @@ TEST_F(LevelPopups, TheLastLevelOfAGroupPaysOnceBeforeTheButtonsAppear) {
         EXPECT_EQ(data().GetCoin() - coins, doubled ? 600 : 300);
         EXPECT_TRUE(shows("Next"));
     }
+}
+
+TEST_F(LevelPopups, TheClearIsLoggedWithTheMovesLeftBeforeTheBonusSpentThem) {
+    data().m_iUnlockLevel = kLevel;
+    start(kLevel, {.cells = kOneMatch, .goals = {{GOAL_COLOR, 3, COLOR_YELLOW}}, .moves = 20});
+    game.sent();
+    game.swap(2, 11);
+    for (int frame = 0; frame < 6000 && !gameScene().m_pResultPopup; ++frame) game.frames(1);
+    ASSERT_TRUE(gameScene().m_pResultPopup);
+    EXPECT_EQ(GameManager::s_pGM->GetRemainMove(), 0);
+
+    const std::vector<drive::BridgeCall> calls = game.sent();
+    const auto clear = std::ranges::find(calls, COMMAND_LOG_CLEAR, &drive::BridgeCall::id);
+    ASSERT_NE(clear, calls.end());
+    // 19 moves were left when the goals were met: the easiest of the three classes.
+    EXPECT_THAT(clear->arguments, testing::IsSupersetOf<engine::JavaArgument>({"clear_1379", "move3_1379"}));
 }
 
 TEST_F(LevelPopups, TheRatingIsAskedForOnceARun) {

@@ -47,6 +47,37 @@ TEST_F(Scrolling, TheBarFollowsTheViewAndHidesWhenAllFits) {
     EXPECT_FLOAT_EQ(bar->position().y, 55);
 }
 
+TEST_F(Scrolling, AGlideGoesOnUnderAFingerWhileItsBarWaitsForTheEnd) {
+    KxScrollView* view = addView(400);
+    const engine::NineSlice* bar = addBar(view)->getBarV();
+    view->setContentOffset(view->maxContainerOffset(), true);
+    game.frames(2);
+    engine::input().touchBegan({100, 50});
+    game.frames(1);
+    const float barUnderFinger = bar->position().y;
+    const float containerUnderFinger = view->getContentOffset().y;
+    game.frames(2);
+    EXPECT_FLOAT_EQ(bar->position().y, barUnderFinger);
+    EXPECT_GT(view->getContentOffset().y, containerUnderFinger);
+    game.seconds(0.2f);
+    EXPECT_TRUE(near(view->getContentOffset(), {0, 400}));
+    EXPECT_FLOAT_EQ(bar->position().y, 55);
+    engine::input().touchCancelled();
+}
+
+TEST_F(Scrolling, ACancelledDragStaysWhereTheFingerLeftIt) {
+    KxScrollView* view = addView(400);
+    view->setContentOffset(view->maxContainerOffset(), false);
+    engine::input().touchBegan({100, 50});
+    for (const float y : {60, 70, 80}) {
+        game.frames(1);
+        engine::input().touchMoved({100, y});
+    }
+    engine::input().touchCancelled();
+    game.seconds(1);
+    EXPECT_TRUE(near(view->getContentOffset(), {0, 420}));
+}
+
 TEST_F(Scrolling, APagedMenuTurnsOnlyPastItsDeadZoneAndWithinItsPages) {
     KxSliding::Items items;
     for (int i = 0; i < 3; ++i) items.push_back(engine::makeRef<engine::Node>());

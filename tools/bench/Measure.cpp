@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <numeric>
 
 namespace bench {
@@ -19,6 +20,17 @@ double peakMegabytes() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+double residentMegabytes() {
+    constexpr double kBytesPerMegabyte = 1024 * 1024;
+    long programPages = 0, residentPages = 0;
+    std::FILE* status = std::fopen("/proc/self/statm", "r");
+    if (!status) return 0;
+    const bool read = std::fscanf(status, "%ld %ld", &programPages, &residentPages) == 2;
+    std::fclose(status);
+    return read ? static_cast<double>(residentPages) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMegabyte
+                : 0;
 }
 
 Figures inOwnProcess(const std::function<Figures()>& measure) {

@@ -18,8 +18,10 @@ struct Figures {
     double firstFrameMs = 0;
     double drawCalls = 0;  // the most in one frame
     double peakMb = 0;
-    double earlyPeakMb = 0;  // a tenth of the way through a long run
-    double latePeakMb = 0;   // at its end, before the game is shut down
+    double earlyPeakMb = 0;      // a tenth of the way through a long run
+    double latePeakMb = 0;       // at its end, before the game is shut down
+    double earlyResidentMb = 0;  // what is held at those two moments: a leak shows here, a passing spike does not
+    double lateResidentMb = 0;
     double timesRealTime = 0;
 
     void setTimes(std::vector<double> milliseconds);
@@ -36,6 +38,8 @@ private:
 };
 
 double peakMegabytes();
+// What the process holds in memory now.
+double residentMegabytes();
 // Start-up time and peak memory mean something only in a process that has done nothing else. All zero on failure.
 Figures inOwnProcess(const std::function<Figures()>& measure);
 

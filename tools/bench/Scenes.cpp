@@ -162,7 +162,10 @@ Figures measureTwoHundredLevels() {
     run.finishCampaign();
     Figures figures;
     for (int played = 0; played < kRound * kRounds; ++played) {
-        if (played == kRound) figures.earlyPeakMb = peakMegabytes();
+        if (played == kRound) {
+            figures.earlyPeakMb = peakMegabytes();
+            figures.earlyResidentMb = residentMegabytes();
+        }
         run.enter(kFirstBusyLevel + played % kRound);
         for (int moves = 0; moves < kMovesPerLevel && run.move(); ++moves) {
             for (; isInCascade(); run.driver.frames(kFramesBetweenDraws)) run.draw();
@@ -173,6 +176,7 @@ Figures measureTwoHundredLevels() {
         run.draw();
     }
     figures.latePeakMb = peakMegabytes();
+    figures.lateResidentMb = residentMegabytes();
     return figures;
 }
 

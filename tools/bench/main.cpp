@@ -32,6 +32,8 @@ void report(benchmark::State& state, const Figures& figures, Drawn drawn) {
     put("peak_mb", figures.peakMb);
     put("peak_mb_after_20", figures.earlyPeakMb);
     put("peak_mb_after_200", figures.latePeakMb);
+    put("resident_mb_after_20", figures.earlyResidentMb);
+    put("resident_mb_after_200", figures.lateResidentMb);
 }
 
 void add(const char* name, std::function<Figures()> figures, Drawn drawn) {

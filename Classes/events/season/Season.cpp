@@ -101,7 +101,8 @@ Season::Season(MapScene* scene, int season)
                     kListUnderTopBar),
       m_iSeason(season),
       m_iCurRank(Pass().GetCurRank()),
-      m_iClearRank(Pass().GetClearRank()) {
+      m_iClearRank(Pass().GetClearRank()),
+      m_tEndTime(Pass().GetSeasonEndDay()) {
     s_pSeason = this;
     setVisible(false);
     setTouchEnabled(true);
@@ -226,7 +227,7 @@ void Season::StartShow(int /*season*/, bool clear) {
     ScrollToCurrentRank(0);
     PremiumLightStartPosition();
     ShowCurrentRank();
-    m_pCountdown->Start(Pass().GetSeasonEndDay());
+    m_pCountdown->Start(m_tEndTime);
     if (clear) StartClearAction();
 }
 

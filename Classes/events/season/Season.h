@@ -2,6 +2,7 @@
 // the list under the last cleared rank; clearing a rank opens it and closes it again one row lower.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -66,6 +67,7 @@ private:
     int m_iCurRank;
     int m_iClearRank;
     engine::Vec2 m_vScrollDest;
+    int64_t m_tEndTime;  // of the season this screen was made for
 
     GameUiButton* m_pPremiumBtn = nullptr;
     engine::Sprite* m_pPremiumLight = nullptr;

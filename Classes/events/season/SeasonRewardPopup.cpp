@@ -23,7 +23,7 @@ constexpr float kFanRadius = 120;
 SeasonRewardPopup::SeasonRewardPopup(KxScene* scene)
     : ModalLayer(chest::kShadeOpacity), m_pScene(scene), m_fBoxY(GameConst::s_WinCenter.y - 80) {
     m_pItemHolder = add<engine::Node>(0);
-    m_pBox = add<engine::Sprite>(0);
+    m_pBox = add<engine::Sprite>(0, "map/season_box_1_1.png");
     m_pBox->setVisible(false);
 }
 

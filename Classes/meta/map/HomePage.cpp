@@ -38,10 +38,12 @@ float CaptionFontSize() {
                             {7, {LANGUAGE_JAPANESE}}});
 }
 
-void AddCaption(GameUiButton* button, const std::string& text, float y = 13, float fontSize = CaptionFontSize()) {
+// Names that may run over two lines are set close; the starter's name and the bank's count keep the usual spacing.
+void AddCaption(GameUiButton* button, const std::string& text, float y = 13, float fontSize = CaptionFontSize(),
+                bool tight = true) {
     engine::Label* caption = button->CreateTitleLabel(text, fontSize);
     caption->setPosition(38, y);
-    caption->setLineSpacing(-2);
+    if (tight) caption->setLineSpacing(-2);
 }
 
 SeasonManager& Seasons() {
@@ -153,7 +155,7 @@ void HomePage::SetStarterPackBtn() {
     const stIap* row = DataMgr::s_pDataMgr->GetIapData(PRODUCT_STARTER);
     if (!row || IapManager::s_pIapManager->IsBuyStarter()) return;
     m_pStarterBtn = AddColumnBtn(Side::Right, "map/home_starter.png", &HomePage::ClickStarterPack);
-    AddCaption(m_pStarterBtn, row->GetName());
+    AddCaption(m_pStarterBtn, row->GetName(), 13, CaptionFontSize(), false);
 }
 
 void HomePage::SetBankBtn() {
@@ -164,7 +166,8 @@ void HomePage::SetBankBtn() {
     const int coins = data.GetBankCoin();
     const char* picture = coins < BankPopup::kBreakCoins ? "map/home_bank_1.png" : "map/home_bank_2.png";
     m_pBankBtn = AddColumnBtn(Side::Right, picture, &HomePage::ClickBank);
-    AddCaption(m_pBankBtn, coins < data.GetMaxBankCoin() ? std::to_string(coins) : ui::ShortText(TEXT_FULL), 13, 11);
+    AddCaption(m_pBankBtn, coins < data.GetMaxBankCoin() ? std::to_string(coins) : ui::ShortText(TEXT_FULL), 13, 11,
+               false);
     m_pSizeUp = ui::AddPicture(m_pBankBtn, "map/sizeup.png", {16, 52});
     SetBankSizeUp(data.IsBankSizeUp());
 }
