@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <random>
 
+#include "Classes/board/GameLevel.h"
 #include "Classes/core/KxScene.h"
 #include "Classes/match/StageMission.h"
 #include "tests/support/PictureGame.h"
@@ -66,6 +67,32 @@ TEST(LevelFile, UnknownKindsAndNumbersOutOfRangeLoadAsPlainOnes) {
     EXPECT_EQ(stage.m_EnableMystery.prob, 0);
     EXPECT_EQ(CountInDeck(stage, COLOR_ORANGE) * kColorCount, stage.m_iProbTotal);
     EXPECT_GT(stage.m_iProbTotal, 0);
+}
+
+TEST(LevelFile, EachStageHasItsOwnFile) {
+    EXPECT_EQ(GameLevel::sGetFileName(12, 0), "level/12.lv");
+    EXPECT_EQ(GameLevel::sGetFileName(12, 2), "level/12_2.lv");
+}
+
+// Cell by cell from the bottom left, each cell that holds pieces draws its colour from the deck, and a random colour
+// frame draws its own (it holds no piece). Colours that the file gives take none, and hold through the clearing of the
+// start board's matches.
+TEST(LevelFile, TheDeckIsDrawnInCellOrderAndGivenColoursStay) {
+    const PictureGame game({.cells = "r r r # ? frame ?"});
+    const GameStage& stage = game.Stage();
+    EXPECT_EQ(game.Score(), 30) << "the file's line of three is left to match";
+    EXPECT_EQ(game.At({4, 0}).GetColorIndex(), stage.m_pColorDeck[0]);
+    EXPECT_EQ(game.At({5, 0}).GetPndType(), PANEL_FRAME_RANDOM + stage.m_pColorDeck[1]);
+    EXPECT_EQ(game.At({6, 0}).GetColorIndex(), stage.m_pColorDeck[2]);
+}
+
+TEST(LevelFile, ACellWithoutAStartPieceIsFilledByTheFirstDrop) {
+    const PictureGame game({.cells = R"(
+        . . r y
+        r r . r)",
+                            .extra = R"({"board": {"startPieces": [1, 1, 1, 0]}})"});
+    EXPECT_EQ(game.At({3, 0}).GetColorIndex(), COLOR_YELLOW);
+    EXPECT_FALSE(game.At({3, 1}).IsPieceExist());
 }
 
 TEST(LevelFile, AxesAndWoodHaveTheirOwnColours) {

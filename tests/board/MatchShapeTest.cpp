@@ -93,6 +93,23 @@ TEST(MatchShape, EachShapeLeavesItsSpecialPiece) {
     ExpectMoves(cases);
 }
 
+TEST(MatchShape, ANewSpecialPieceIsHeard) {
+    const struct {
+        const char* cells;
+        bool special;
+    } matches[] = {{". . r \n r r .", false}, {". . r . \n r r . r", true}};
+    for (const auto& [cells, special] : matches) {
+        SCOPED_TRACE(cells);
+        HeardEffects audio;
+        PictureGame game({.cells = cells}, {.audio = &audio});
+        WaitForSounds(game);
+        audio.heard.clear();
+        game.SwapUntilDrop({2, 1}, {2, 0});
+        EXPECT_TRUE(audio.Heard("block_destroy"));
+        EXPECT_EQ(audio.Heard("blockchange"), special);
+    }
+}
+
 TEST(MatchShape, AMysteryPieceHandsTheCentreToANormalPiece) {
     PictureGame game({.cells = R"(
         . . rY .

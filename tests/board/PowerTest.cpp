@@ -178,6 +178,35 @@ TEST(Power, MergesClearTheirShapeWhicheverPieceIsMoved) {
     }
 }
 
+// What the stage waits before it looks at the board again, and the sound that the power makes.
+TEST(Power, EachMergeHoldsTheBoardForItsOwnTimeWithItsOwnSound) {
+    const struct {
+        const char* first;  // the piece that the finger moves
+        const char* second;
+        float seconds;
+        const char* sound;
+    } merges[] = {
+        {"r-", "y-", 0.1f, "line"}, {"r|", "yB", 0.1f, "bomb"},  {"rB", "yB", 0.7f, "bomb"},
+        {"r-", "yX", 0.1f, "line"}, {"rX", "yX", 0.1f, "line"},  {"yX", "rB", 0.1f, "bomb"},
+        {"R", "r-", 1.1f, "line"},  {"R", "rB", 1.8f, "bomb"},   {"R", "rX", 1.1f, "line"},
+        {"R", "rD", 1.1f, nullptr}, {"R", "R", 1.1f, "bomb"},    {"r", "R", 1.1f, "lightning"},
+        {"rD", "y-", 1.5f, "line"}, {"rD", "yD", 1.5f, nullptr}, {"G", "r", 2.f, "eagle"},
+    };
+    for (const auto& [first, second, seconds, sound] : merges) {
+        SCOPED_TRACE(std::string(first) + " onto " + second);
+        HeardEffects audio;
+        PictureGame game({.cells = AroundPair(first, second)}, {.audio = &audio});
+        WaitForSounds(game);
+        audio.heard.clear();
+        game.StartSwap(kLeft, kMiddle);
+        game.RunUntilState(TURN_WAIT_STABLE);
+        EXPECT_FLOAT_EQ(game.Stage().m_fWaitTime, seconds);
+        game.RunUntilState(TURN_DROP);
+        EXPECT_TRUE(audio.Heard("block_move"));
+        if (sound) EXPECT_TRUE(audio.Heard(sound));
+    }
+}
+
 TEST(Power, WideMergesHitEveryCellOnlyOnce) {
     for (const char* partner : {"y-", "yX"}) {
         std::string cells = AroundPair("rB", partner);

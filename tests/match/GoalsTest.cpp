@@ -92,6 +92,7 @@ TEST(Goals, EveryKindIsWonByWhatItCounts) {
         {{GOAL_FROST, 1}, "r r . r \n .:frost1"},
         {{GOAL_CAKE, 1}, "r r . r \n cakeA2 cakeB1 \n cakeD1 cakeC1"},
         {{GOAL_HIDDEN, 1}, "r:shade1 r:shade1 . r", R"({"board": {"hiddenInfo": [{"i": 0, "type": 1, "rot": 3}]}})"},
+        {{GOAL_HIDDEN, 1}, "r:shade1 r . r", R"({"board": {"hiddenInfo": [{"i": 0, "type": 7}]}})"},  // no such shape
         {{GOAL_GOLD, 2}, "r:gold r . r"},
         {{GOAL_BOTTLE, 1}, "rO r . r"},
         {{GOAL_DOLPHIN, 1}, "rD r . r"},

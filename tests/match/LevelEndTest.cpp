@@ -2,6 +2,7 @@
 
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxScene.h"
+#include "Classes/events/daily/EventTypes.h"
 #include "Classes/screen/GameScene.h"
 #include "tests/support/PictureGame.h"
 
@@ -79,6 +80,20 @@ TEST(Bonus, AFirstClearFromLevelTwelveOnFillsTheBankByTheMovesLeft) {
         ASSERT_TRUE(game.Driver().settle());
         EXPECT_EQ(DataMgr::s_pDataMgr->GetBankCoin(), coins) << movesLeft << " moves left";
     }
+}
+
+TEST(Bonus, WhenTheDaysEventHasChangedItsGainIsDroppedAndTheResultStillOpens) {
+    PictureGame game(kWonByOneMatch);
+    GameManager& manager = game.Manager();
+    manager.m_iEventType = EVENT_WEEKDAY_LAST + 1;  // no event is of this type
+    manager.m_iEventKind = EVENT_COLLECT_MOVE;
+    manager.m_iEventCap = 50;
+    manager.m_iEventGain = 4;
+    ReachBonus(game);
+    ASSERT_TRUE(game.Driver().settle());
+    EXPECT_EQ(manager.m_iEventGain, 0);
+    EXPECT_EQ(manager.m_iEventKind, EVENT_NONE);
+    EXPECT_THAT(game.Driver().popups(), Contains("ResultPopup"));
 }
 
 TEST(Bonus, WithNothingToConvertGivesUpItsMovesButStillEarnsAStar) {

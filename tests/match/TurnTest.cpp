@@ -3,6 +3,7 @@
 #include "Classes/core/DataMgr.h"
 #include "Classes/screen/views/FrogSpr.h"
 #include "tests/support/PictureGame.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -89,6 +90,40 @@ TEST(Turn, OnlyALevelOfTenMovesOrMoreWarnsAtFive) {
         game.Swap({3, 1}, {2, 1});
         EXPECT_EQ(std::ranges::any_of(game.Manager().children(), isWarning), warns) << left << " of " << moves;
     }
+}
+
+TEST(Turn, TheScoreLightsEveryStarWhoseThresholdItReaches) {
+    PictureGame game({.cells = kOneRedMatch, .extra = R"({"starscore": [100, 200, 300]})"});
+    GameManager& manager = game.Manager();
+    const struct { int added, stars; } steps[] = {{99, 0}, {1, 1}, {-50, 1}, {99, 1}, {500, 3}};
+    for (const auto& [added, stars] : steps) {
+        manager.IncreaseScore(added);
+        EXPECT_EQ(manager.GetStarCount(), stars) << "at " << manager.m_iScore;
+    }
+    EXPECT_EQ(manager.m_iScore, 699);
+}
+
+// A lesson points at fixed cells, so its level deals the same board every time; other levels are dealt anew.
+TEST(Turn, ALevelWithALessonIsDealtTheSameEveryTime) {
+    const TempDir folder;
+    drive::Driver game{{.data = folder.path()}};
+    ASSERT_TRUE(game.reachMap());
+    const auto deal = [&](int level) {
+        game.level(level);
+        game.settle();
+        std::vector<int> colours;
+        for (const Board* cell : GameManager::s_pGM->m_pCurStage->Cells()) colours.push_back(cell->GetColorIndex());
+        return std::pair{GameManager::s_pGM->m_iRandomSeed, colours};
+    };
+    constexpr int kFirstLesson = 1;
+    ASSERT_TRUE(DataMgr::s_pDataMgr->GetLevelTutorialDataStage(kFirstLesson, 0));
+    const auto first = deal(kFirstLesson);
+    EXPECT_EQ(first.first, 0);
+    game.setClock(DataMgr::GetCurTime() + 100);
+    EXPECT_EQ(deal(kFirstLesson), first);
+    const int seed = deal(PictureGame::kLevel).first;
+    game.setClock(DataMgr::GetCurTime() + 100);
+    EXPECT_NE(deal(PictureGame::kLevel).first, seed);
 }
 
 TEST(Turn, ThreeFrogsInARowDoNotMatchForEver) {
