@@ -94,6 +94,7 @@ TEST(Obstacle, EachBreaksWithItsOwnSoundAndFragments) {
     const auto expectBreaks = [](const char* cells, std::span<const Break> breaks) {
         LastEffect audio;
         PictureGame game({.cells = cells}, {.audio = &audio});
+        WaitForSounds(game);
         int x = 0;
         const auto shown = [&](const char* fragment) {
             return std::ranges::count(PicturesIn(*game.Stage().m_pEffectLayer), std::string(fragment));
