@@ -110,9 +110,10 @@ void DataMgr::LoadDataByJson(const Json& json, bool cloudRestore) {
 }
 
 void DataMgr::ReadPlayerValues(const Json& json, int version) {
-    const Json& installVersion = json["install_version"];
-    m_iInstallVersion =
-        installVersion.is_null() ? kUnrecordedInstallVersion : installVersion.int_value(kInstallVersion);
+    // Records from before the install version was kept lack the key; a key without a number reads as this version.
+    m_iInstallVersion = json.object_items().contains("install_version")
+                            ? json["install_version"].int_value(kInstallVersion)
+                            : kUnrecordedInstallVersion;
 
     m_iUnlockLevel = std::clamp(json["level_state"]["unlock"].int_value(kFirstLevel), kFirstLevel, kLastLevel + 1);
     m_iPlayLevel = std::max(json["level_state"]["play"].int_value(kFirstLevel), kFirstLevel);

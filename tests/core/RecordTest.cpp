@@ -44,6 +44,7 @@ TEST_F(Record, OldAndOddFilesLoadSoundly) {
         {R"("version": 2, "gold": {"ori": 250}, "coin": {"ori": 9, "enc": 1})", "coin/ori", "9"},
         {R"("version": 3)", "install_version", "70"},
         {R"("install_version": true)", "install_version", "71"},
+        {R"("install_version": null)", "install_version", "71"},
         {R"("item": [3, -2, 5, 8])", "item", "[3,0,5]"},
         {R"("ready": [3])", "ready", "[3,0,0]"},
         {R"("time_ready": [{"start": "x", "end": "5000000000"}, {}, {}, {"end": "1"}])", "time_ready",

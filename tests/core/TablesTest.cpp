@@ -27,6 +27,21 @@ TEST_F(Tables, TheLaterOfTwoRowsWinsAndIdsStartAtOne) {
     for (const int level : {-1, 0, 8}) EXPECT_EQ(data().GetBtnDifficulty(level), 0) << level;
 }
 
+TEST_F(Tables, TutorialStepsAreFoundByLevelAndBoardInIdOrder) {
+    overlay.write("data/tutorial.data", EncodeTableFile(bytesOf<stTutorial>({{.id = 5, .level = 3, .fingerCell = 40},
+                                                                             {.id = 2, .level = 3, .fingerCell = 13},
+                                                                             {.id = 9, .level = 4, .stage = 1}})));
+    start();
+    ASSERT_NE(data().GetLevelTutorialDataStage(3, 0), nullptr);
+    EXPECT_EQ(data().GetLevelTutorialDataStage(3, 0)->id, 2);
+    EXPECT_EQ(data().GetLevelTutorialDataStage(3, 0)->fingerCell, 13);
+    EXPECT_EQ(data().GetLevelTutorialDataStage(4, 0), nullptr);
+    EXPECT_EQ(data().GetLevelTutorialDataStage(4, 1), data().GetTutorialData(9));
+    EXPECT_TRUE(data().IsLevelTutorial(4));
+    EXPECT_FALSE(data().IsLevelTutorial(1));
+    EXPECT_EQ(data().GetTutorialData(0), nullptr);
+}
+
 TEST_F(Tables, AProductWithoutAnIdStaysOutOfTheShop) {
     overlay.write("data/iap.data", EncodeTableFile(bytesOf<stIap>({{.m_iId = -1, .m_bShop = 1, .m_bShopShort = 1}})));
     startOnMap();
