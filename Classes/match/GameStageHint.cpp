@@ -47,15 +47,21 @@ bool GameStage::CheckSuffle() {
     return std::ranges::none_of(Cells(), [this](Board* cell) { return GetCanSwapping(cell); });
 }
 
+// Lines in all four directions come before squares in any, so the scratch lists hold the search that answered.
 bool GameStage::GetCanSwapping(Board* cell) {
     if (!cell->IsNowPieceSwitch()) return false;
-    const auto matches = [&](eGM_DIR dir) {
+    const int color = cell->GetColorIndex();
+    const auto makesLine = [&](eGM_DIR dir) {
         Board* next = SwitchableNeighbour(cell, dir);
-        const int color = cell->GetColorIndex();
-        return IsPossibleMatch(next, color, Opposite(dir)) || IsPossibleDolphinMatch(next, color, Opposite(dir));
+        return next && IsPossibleMatch(next, color, Opposite(dir));
+    };
+    const auto makesSquare = [&](eGM_DIR dir) {
+        Board* next = SwitchableNeighbour(cell, dir);
+        return next && IsPossibleDolphinMatch(next, color, Opposite(dir));
     };
     const auto merges = [&](eGM_DIR dir) { return IsPossibleCombine(cell, cell->GetDirBoard(dir)); };
-    return (cell->IsNowPieceMatch() && std::ranges::any_of(kStraightDirs, matches)) ||
+    return (cell->IsNowPieceMatch() &&
+            (std::ranges::any_of(kStraightDirs, makesLine) || std::ranges::any_of(kStraightDirs, makesSquare))) ||
            std::ranges::any_of(kForwardDirs, merges);
 }
 
@@ -69,7 +75,7 @@ bool GameStage::IsPossibleMatch(Board* cell, int color, eGM_DIR from) {
 }
 
 bool GameStage::IsPossibleDolphinMatch(Board* cell, int color, eGM_DIR from) {
-    return GetPossibleDolphinMatch(m_listMatch1, m_listMatch2, cell, color, from);
+    return cell && GetPossibleDolphinMatch(m_listMatch1, m_listMatch2, cell, color, from);
 }
 
 bool GameStage::GetPossibleMatch(BoardList& cells, BoardList& scratch, Board* target, int color, eGM_DIR from) {
@@ -79,6 +85,7 @@ bool GameStage::GetPossibleMatch(BoardList& cells, BoardList& scratch, Board* ta
     target->FindMatchesHorizontal(cells, color, from, kMinRun);
     target->FindMatchesVertical(scratch, color, from, kMinRun);
     cells.insert(cells.end(), scratch.begin(), scratch.end());
+    scratch.clear();
     return !cells.empty();
 }
 

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "Classes/core/DataMgr.h"
 #include "Classes/screen/views/FrogSpr.h"
@@ -157,6 +157,18 @@ TEST(Turn, TheHintPrefersAMergeToASquareAndASquareToALine) {
         EXPECT_EQ(hint.target, &game.At(target));
         EXPECT_EQ(hint.matched.size(), matched);
     }
+}
+
+// A line in any direction is looked for before a square in any; the scratch lists keep what answered.
+TEST(Turn, AMoveIsFoundByItsLineBeforeASquareInAnEarlierDirection) {
+    PictureGame game({.cells = R"(r r .
+                                  r . .
+                                  . r .
+                                  r . r)"});
+    GameStage& stage = game.Stage();
+    ASSERT_TRUE(stage.GetCanSwapping(&game.At({1, 1})));  // up makes a square, down a line
+    EXPECT_THAT(stage.m_listMatch1, testing::UnorderedElementsAre(&game.At({0, 0}), &game.At({2, 0})));
+    EXPECT_TRUE(stage.m_listMatch2.empty());
 }
 
 TEST(Turn, ABoardWithoutAMoveIsShuffledAndAPauseDoesNotDisturbThat) {
