@@ -104,7 +104,8 @@ EventData* EventMgr::FindEventData(int type) const {
 }
 
 bool EventMgr::IsShowDailyRewardPopup() const {
-    return FindEventData(EVENT_LOGIN)->IsShowHomePage();
+    const EventData* login = FindEventData(EVENT_LOGIN);
+    return login && login->IsShowHomePage();
 }
 
 bool EventMgr::IsShowWeekDayPopup() const {
@@ -112,8 +113,8 @@ bool EventMgr::IsShowWeekDayPopup() const {
 }
 
 bool EventMgr::IsShowDailyFreePopup() const {
-    return FindEventData(EVENT_FREE_VIDEO)->IsShowHomePage() &&
-           DataMgr::GetCurTime() >= m_tDailyFreeTime + kDailyFreeOfferSeconds;
+    const EventData* videos = FindEventData(EVENT_FREE_VIDEO);
+    return videos && videos->IsShowHomePage() && DataMgr::GetCurTime() >= m_tDailyFreeTime + kDailyFreeOfferSeconds;
 }
 
 void EventMgr::SaveShowDailyFreePopupTime() {
