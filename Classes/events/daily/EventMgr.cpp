@@ -60,13 +60,13 @@ void EventMgr::ChangeDayRefesh(bool skipReset, bool forceWeekday, bool keepDaily
     const bool newDay = m_tEventDay != m_tTodayTime;
     if (!skipReset || (newDay && !forceWeekday)) ResetEventsForNewDay(keepDaily);
     if (forceWeekday || newDay) m_pWeekEventData->ChangeWeekDayRefesh(EVENT_WEEKDAY_FIRST + m_iWeekDay);
-    // Before the managers, whose refreshes may save: the record never holds today's events under yesterday's date.
-    m_tEventDay = m_tTodayTime;
 
     if (IapManager::s_pIapManager) IapManager::s_pIapManager->ChangeRefesh();
     if (SeasonManager::s_pSeasonManager) SeasonManager::s_pSeasonManager->ChangeRefesh();
     if (EventLevelManager::s_pEventLevelManager) EventLevelManager::s_pEventLevelManager->ChangeRefesh();
     RefreshHomeAndShops();
+    // The new day reaches the file with the next save.
+    m_tEventDay = m_tTodayTime;
 }
 
 void EventMgr::ResetEventsForNewDay(bool keepDaily) {
