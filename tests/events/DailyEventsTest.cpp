@@ -114,6 +114,13 @@ TEST_F(DailyEventsTest, ProgressLastsForItsDayAndACloudRestoreGivesNoSecondHelpi
     Events().Reset(true);
     Events().LoadDataByJson(monday, false);
     EXPECT_EQ(SaveSection(), monday);
+    Json::array reversed = monday["data"].array_items();
+    std::ranges::reverse(reversed);
+    Json shuffled = monday;
+    shuffled["data"] = reversed;
+    Events().Reset(true);
+    Events().LoadDataByJson(shuffled, false);
+    EXPECT_EQ(SaveSection(), monday) << "the entries are found by their type, not their place";
 
     SetClock(kMonday.Plus(1));
     for (const bool cloud : {false, true}) {
