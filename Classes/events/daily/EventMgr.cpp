@@ -60,13 +60,13 @@ void EventMgr::ChangeDayRefesh(bool skipReset, bool forceWeekday, bool keepDaily
     const bool newDay = m_tEventDay != m_tTodayTime;
     if (!skipReset || (newDay && !forceWeekday)) ResetEventsForNewDay(keepDaily);
     if (forceWeekday || newDay) m_pWeekEventData->ChangeWeekDayRefesh(EVENT_WEEKDAY_FIRST + m_iWeekDay);
-    // Before the managers, whose refreshes may save: the record never holds today's events under yesterday's date.
-    m_tEventDay = m_tTodayTime;
 
     if (IapManager::s_pIapManager) IapManager::s_pIapManager->ChangeRefesh();
     if (SeasonManager::s_pSeasonManager) SeasonManager::s_pSeasonManager->ChangeRefesh();
     if (EventLevelManager::s_pEventLevelManager) EventLevelManager::s_pEventLevelManager->ChangeRefesh();
     RefreshHomeAndShops();
+    // The new day reaches the file with the next save.
+    m_tEventDay = m_tTodayTime;
 }
 
 void EventMgr::ResetEventsForNewDay(bool keepDaily) {
@@ -104,7 +104,8 @@ EventData* EventMgr::FindEventData(int type) const {
 }
 
 bool EventMgr::IsShowDailyRewardPopup() const {
-    return FindEventData(EVENT_LOGIN)->IsShowHomePage();
+    const EventData* login = FindEventData(EVENT_LOGIN);
+    return login && login->IsShowHomePage();
 }
 
 bool EventMgr::IsShowWeekDayPopup() const {
@@ -112,8 +113,8 @@ bool EventMgr::IsShowWeekDayPopup() const {
 }
 
 bool EventMgr::IsShowDailyFreePopup() const {
-    return FindEventData(EVENT_FREE_VIDEO)->IsShowHomePage() &&
-           DataMgr::GetCurTime() >= m_tDailyFreeTime + kDailyFreeOfferSeconds;
+    const EventData* videos = FindEventData(EVENT_FREE_VIDEO);
+    return videos && videos->IsShowHomePage() && DataMgr::GetCurTime() >= m_tDailyFreeTime + kDailyFreeOfferSeconds;
 }
 
 void EventMgr::SaveShowDailyFreePopupTime() {

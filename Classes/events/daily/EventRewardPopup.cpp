@@ -18,6 +18,7 @@ namespace {
 constexpr float kEntryX = 340;
 constexpr engine::Vec2 kBoxHome{160, 200};
 constexpr float kCoinScale = 0.8f;
+constexpr float kBoxScale = 1.5f;
 constexpr float kFlySeconds = 0.3f;
 constexpr ui::ButtonLook kGetButton{ui::kMainButton.normal, ui::kMainButton.pressed, ui::kMainButton.normal};
 
@@ -39,7 +40,7 @@ EventRewardPopup::EventRewardPopup(KxScene* scene) : ModalLayer(chest::kShadeOpa
     m_pGetBtn->CreateTitleLabel(ui::ShortText(TEXT_GET), 20);
     m_pCoinSpr = ui::AddPicture(m_pContent, ui::kCoinPicture, kBoxHome, kCoinScale);
     m_pCoinLabel = ui::AddNumber(m_pCoinSpr, "", {40, 10}, {.size = 16, .edge = ui::Edge::Outline});
-    m_pBoxSpr = ui::AddPicture(m_pContent, chest::kSmall.closed, kBoxHome);
+    m_pBoxSpr = ui::AddPicture(m_pContent, chest::kSmall.closed, kBoxHome, kBoxScale);
 }
 
 void EventRewardPopup::StartShow(EventData* event, std::function<void()> done) {
