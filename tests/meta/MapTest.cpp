@@ -1,3 +1,4 @@
+#include "Classes/events/daily/EventMgr.h"
 #include "Classes/events/season/SeasonManager.h"
 #include "Classes/meta/map/Episode.h"
 #include "Classes/meta/map/HomePage.h"
@@ -75,6 +76,32 @@ TEST_F(MapTest, ArrivalOffersOneBundleAtATimeAndEndsInTheNextLevel) {
     EXPECT_THAT(second, Not(testing::Contains("SeasonIapPopup")));
     EXPECT_FALSE(Map().m_bArrival);
     EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(MapTest, TheWeekdayEventFollowsOnlyTheLoginRewardAndTheFreeVideosOnlyALevel) {
+    StartAtLevel(30);
+    EventMgr& events = *EventMgr::s_pEventMgr;
+    events.FindEventData(EVENT_LOGIN)->m_bGet = true;
+    ASSERT_TRUE(events.IsShowWeekDayPopup());
+    const struct {
+        const char* name;
+        int previousScene;
+        Names popups;
+    } kCases[] = {
+        {"after the map", SCENE_MAP, {}},
+        {"after a level", SCENE_GAME, {"DailyFreePopup"}},
+    };
+    for (const auto& arrival : kCases) {
+        SCOPED_TRACE(arrival.name);
+        ASSERT_TRUE(events.IsShowDailyFreePopup());
+        KxScene::s_pNowScene->ChangeScene(SCENE_MAP, MAP_PARAM_NONE);
+        KxScene::s_iPrevSceneType = arrival.previousScene;
+        ASSERT_TRUE(game->settle());
+        EXPECT_EQ(game->popups(), arrival.popups);
+        ASSERT_TRUE(game->reachMap());
+        EXPECT_FALSE(Map().m_bArrival);
+        EXPECT_EQ(Locks(), 0);
+    }
 }
 
 TEST_F(MapTest, OnlyTheChainsOwnPopupAdvancesIt) {
