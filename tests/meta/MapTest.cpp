@@ -1,3 +1,4 @@
+#include "Classes/events/chain/EventLevelManager.h"
 #include "Classes/events/daily/EventMgr.h"
 #include "Classes/events/season/SeasonManager.h"
 #include "Classes/meta/map/Episode.h"
@@ -125,6 +126,26 @@ TEST_F(MapTest, WonStarsFlyToTheSeasonBanner) {
     EXPECT_EQ(season.GetCurRankStar(), 3);
     EXPECT_TRUE(HasText(HomePage::s_pHomePage, engine::format("3 / %d", season.GetCurRankNeedStar())));
     EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(MapTest, TheChainsNoticeComesBeforeTheNextLevelWhichWaitsForTheSeasonScreen) {
+    StartOn(kSaturday);
+    Data().m_iUnlockLevel = 31;
+    EventLevelManager::s_pEventLevelManager->ChangeRefesh();
+    ASSERT_TRUE(EventLevelManager::s_pEventLevelManager->IsShowFirstShow());
+    Arrive(MAP_PARAM_NEXT_LEVEL);
+    for (int popup = 0; popup < 10 && game->popups() != Names{"MessagePopup"}; ++popup) Back();
+    ASSERT_EQ(game->popups(), Names{"MessagePopup"});
+    EXPECT_FALSE(Map().m_pReadyPopup);
+
+    Tap("OK");
+    EXPECT_EQ(game->popups(), Names{"EventLevelMap"});
+    Back();
+    Tap("map/season.png");
+    EXPECT_EQ(game->popups(), Names{"Season"});
+    Back();
+    EXPECT_EQ(game->popups(), Names{"ReadyPopup"});
+    EXPECT_TRUE(HasText(Map().m_pReadyPopup, "Level 31"));
 }
 
 TEST_F(MapTest, WithEveryLevelClearedTheNextLevelIsTheLast) {
