@@ -4,6 +4,7 @@
 #include "Classes/meta/map/Episode.h"
 #include "Classes/meta/map/HomePage.h"
 #include "Classes/meta/map/LevelItem.h"
+#include "Classes/meta/shop/IapManager.h"
 #include "Classes/screen/popups/ReadyPopup.h"
 #include "Classes/ui/Showing.h"
 #include "tests/meta/MapFixture.h"
@@ -103,6 +104,24 @@ TEST_F(MapTest, TheWeekdayEventFollowsOnlyTheLoginRewardAndTheFreeVideosOnlyALev
         EXPECT_FALSE(Map().m_bArrival);
         EXPECT_EQ(Locks(), 0);
     }
+}
+
+TEST_F(MapTest, TheWeekdayIntroductionIsTheArrivalsOnlyPopup) {
+    StartOn(kSaturday);
+    Data().m_iUnlockLevel = 21;
+    // The login reward and the weekend bundle are both due, and both wait for the next arrival.
+    EventMgr::s_pEventMgr->FindEventData(EVENT_LOGIN)->m_bGet = false;
+    ASSERT_TRUE(EventMgr::s_pEventMgr->IsShowDailyRewardPopup());
+    IapManager::s_pIapManager->m_stWeekend.m_tShow = 0;
+    ASSERT_TRUE(IapManager::s_pIapManager->GetWeekendIap());
+    Data().m_iPopup = ARRIVAL_POPUP_WEEKDAY;
+    Arrive();
+    EXPECT_EQ(game->popups(), Names{"WeekDayPopup"});
+    Back();
+    EXPECT_THAT(game->popups(), IsEmpty());
+    EXPECT_FALSE(Map().m_bArrival);
+    EXPECT_EQ(Data().m_iPopup, ARRIVAL_POPUP_NONE);
+    EXPECT_EQ(Locks(), 0);
 }
 
 TEST_F(MapTest, OnlyTheChainsOwnPopupAdvancesIt) {
