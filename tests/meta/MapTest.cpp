@@ -1,7 +1,10 @@
+#include "Classes/events/chain/EventLevelManager.h"
+#include "Classes/events/daily/EventMgr.h"
 #include "Classes/events/season/SeasonManager.h"
 #include "Classes/meta/map/Episode.h"
 #include "Classes/meta/map/HomePage.h"
 #include "Classes/meta/map/LevelItem.h"
+#include "Classes/meta/shop/IapManager.h"
 #include "Classes/screen/popups/ReadyPopup.h"
 #include "Classes/ui/Showing.h"
 #include "tests/meta/MapFixture.h"
@@ -77,6 +80,50 @@ TEST_F(MapTest, ArrivalOffersOneBundleAtATimeAndEndsInTheNextLevel) {
     EXPECT_EQ(Locks(), 0);
 }
 
+TEST_F(MapTest, TheWeekdayEventFollowsOnlyTheLoginRewardAndTheFreeVideosOnlyALevel) {
+    StartAtLevel(30);
+    EventMgr& events = *EventMgr::s_pEventMgr;
+    events.FindEventData(EVENT_LOGIN)->m_bGet = true;
+    ASSERT_TRUE(events.IsShowWeekDayPopup());
+    const struct {
+        const char* name;
+        int previousScene;
+        Names popups;
+    } kCases[] = {
+        {"after the map", SCENE_MAP, {}},
+        {"after a level", SCENE_GAME, {"DailyFreePopup"}},
+    };
+    for (const auto& arrival : kCases) {
+        SCOPED_TRACE(arrival.name);
+        ASSERT_TRUE(events.IsShowDailyFreePopup());
+        KxScene::s_pNowScene->ChangeScene(SCENE_MAP, MAP_PARAM_NONE);
+        KxScene::s_iPrevSceneType = arrival.previousScene;
+        ASSERT_TRUE(game->settle());
+        EXPECT_EQ(game->popups(), arrival.popups);
+        ASSERT_TRUE(game->reachMap());
+        EXPECT_FALSE(Map().m_bArrival);
+        EXPECT_EQ(Locks(), 0);
+    }
+}
+
+TEST_F(MapTest, TheWeekdayIntroductionIsTheArrivalsOnlyPopup) {
+    StartOn(kSaturday);
+    Data().m_iUnlockLevel = 21;
+    // The login reward and the weekend bundle are both due, and both wait for the next arrival.
+    EventMgr::s_pEventMgr->FindEventData(EVENT_LOGIN)->m_bGet = false;
+    ASSERT_TRUE(EventMgr::s_pEventMgr->IsShowDailyRewardPopup());
+    IapManager::s_pIapManager->m_stWeekend.m_tShow = 0;
+    ASSERT_TRUE(IapManager::s_pIapManager->GetWeekendIap());
+    Data().m_iPopup = ARRIVAL_POPUP_WEEKDAY;
+    Arrive();
+    EXPECT_EQ(game->popups(), Names{"WeekDayPopup"});
+    Back();
+    EXPECT_THAT(game->popups(), IsEmpty());
+    EXPECT_FALSE(Map().m_bArrival);
+    EXPECT_EQ(Data().m_iPopup, ARRIVAL_POPUP_NONE);
+    EXPECT_EQ(Locks(), 0);
+}
+
 TEST_F(MapTest, OnlyTheChainsOwnPopupAdvancesIt) {
     StartAtLevel(12);
     Data().m_iPopup = ARRIVAL_POPUP_BANK;
@@ -98,6 +145,26 @@ TEST_F(MapTest, WonStarsFlyToTheSeasonBanner) {
     EXPECT_EQ(season.GetCurRankStar(), 3);
     EXPECT_TRUE(HasText(HomePage::s_pHomePage, engine::format("3 / %d", season.GetCurRankNeedStar())));
     EXPECT_EQ(Locks(), 0);
+}
+
+TEST_F(MapTest, TheChainsNoticeComesBeforeTheNextLevelWhichWaitsForTheSeasonScreen) {
+    StartOn(kSaturday);
+    Data().m_iUnlockLevel = 31;
+    EventLevelManager::s_pEventLevelManager->ChangeRefesh();
+    ASSERT_TRUE(EventLevelManager::s_pEventLevelManager->IsShowFirstShow());
+    Arrive(MAP_PARAM_NEXT_LEVEL);
+    for (int popup = 0; popup < 10 && game->popups() != Names{"MessagePopup"}; ++popup) Back();
+    ASSERT_EQ(game->popups(), Names{"MessagePopup"});
+    EXPECT_FALSE(Map().m_pReadyPopup);
+
+    Tap("OK");
+    EXPECT_EQ(game->popups(), Names{"EventLevelMap"});
+    Back();
+    Tap("map/season.png");
+    EXPECT_EQ(game->popups(), Names{"Season"});
+    Back();
+    EXPECT_EQ(game->popups(), Names{"ReadyPopup"});
+    EXPECT_TRUE(HasText(Map().m_pReadyPopup, "Level 31"));
 }
 
 TEST_F(MapTest, WithEveryLevelClearedTheNextLevelIsTheLast) {

@@ -30,6 +30,18 @@ TEST_F(SettingsTest, SwitchesAreStoredOnCloseAndSilenceTheNotification) {
     EXPECT_FALSE(Data().m_Setting.m_bPush);
 }
 
+TEST_F(SettingsTest, ASwitchTappedWhileThePopupSlidesInKeepsShowingItsSetting) {
+    Start();
+    ASSERT_TRUE(game->tapButton("btn_option"));
+    game->frames(10);
+    Flip(kMusicX);
+    Wait();
+    EXPECT_TRUE(Data().m_Setting.m_bBgm);
+    Flip(kMusicX);
+    Back();
+    EXPECT_FALSE(Data().m_Setting.m_bBgm);
+}
+
 TEST_F(SettingsTest, ConsentRulesReplaceTheLegalPagesByTheWithdrawal) {
     Start();
     game->send(CALLBACK_READY, 1);

@@ -235,6 +235,7 @@ engine::Vec2 HomePage::GetSeasonStarPos() const {
 
 void HomePage::AddShowStarCount(int season) {
     if (!m_pSeasonBtn || season != m_iSeason) return;
+    m_pSeasonGauge->stopAllActions();
     ++m_iShowStar;
     ShowSeasonStars();
 }
