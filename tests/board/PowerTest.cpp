@@ -393,6 +393,43 @@ TEST(Power, DolphinsCarryTheirPowerToTheTarget) {
     ExpectMoves(cases);
 }
 
+// Two merged dolphins send three flights; each draws its target as it leaves, and the third draws its colour after
+// the first two have drawn theirs, so that a seed gives the same targets every time.
+TEST(Power, MergedDolphinsDrawTheirTargetsInTurn) {
+    PictureGame game({.cells = R"(
+        r  g  b y
+        g  b  y r
+        rD yD b g)"});
+    BoardList normal;
+    for (Board* cell : game.Stage().Cells()) {
+        if (cell->GetPDType() == PIECE_NORMAL) normal.push_back(cell);
+    }
+    const auto targetsOf = [&](unsigned seed, int colourDrawnAfter) {
+        std::srand(seed);
+        BoardList left = normal;
+        std::set<Board*> targets;
+        for (int flight = 0; flight < 3; ++flight) {
+            if (flight == colourDrawnAfter) std::rand();  // the third flight's colour
+            const auto target = left.begin() + std::rand() % std::ssize(left);
+            targets.insert(*target);
+            left.erase(target);
+        }
+        return targets;
+    };
+    // A seed for which drawing the colour before the first flight would give other targets.
+    unsigned seed = 1;
+    while (targetsOf(seed, 2) == targetsOf(seed, 0)) ++seed;
+
+    game.StartSwap({0, 0}, {1, 0});
+    std::srand(seed);
+    game.Driver().seconds(0.6f);
+    std::set<Board*> marked;
+    for (Board* cell : game.Stage().Cells()) {
+        if (cell->IsDolphinTarget()) marked.insert(cell);
+    }
+    EXPECT_EQ(marked, targetsOf(seed, 2));
+}
+
 TEST(Power, AGhostTurnsFourCellsIntoBombs) {
     PictureGame game({.cells = AroundPair("G", "r"), .goals = {EffectGoal(SPECIAL_BOMB)}});
     game.StartSwap(kLeft, kMiddle);

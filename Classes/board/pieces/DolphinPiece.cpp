@@ -78,10 +78,15 @@ float DolphinPiece::PerformCombinationPower(Board* from, Board* to, GamePiece* p
         stage->CollectSpecial(to, cargo->effect);
     } else {
         CollectPiece(other->GetBoard());
-        const GamePiece* third = stage->GetGameRand() % 2 != 0 ? piece : other;
-        FlyPlainAfter(0.f, to, piece->m_iColor, gold);
-        FlyPlainAfter(kSchoolInterval, to, other->m_iColor, gold);
-        FlyPlainAfter(2 * kSchoolInterval, to, third->m_iColor, gold);
+        const int first = piece->m_iColor;
+        const int second = other->m_iColor;
+        FlyPlainAfter(0.f, to, first, gold);
+        FlyPlainAfter(kSchoolInterval, to, second, gold);
+        // The third colour is drawn as it leaves, after the first two have drawn their targets.
+        stage->runAfter(2 * kSchoolInterval, [=] {
+            const int third = stage->GetGameRand() % 2 != 0 ? first : second;
+            stage->DolphinFly(&to->m_pt, third, DOLPHIN_PLAIN, false, gold);
+        });
     }
     from->RemovePiece({.delay = kMergeSeconds});
     to->RemovePiece({.delay = kMergeSeconds});
