@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Classes/board/Board.h"
 #include "Classes/board/GameLevel.h"
 #include "Classes/core/Sounds.h"
@@ -8,7 +10,9 @@
 #include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 #include "Classes/screen/GameScene.h"
+#include "Classes/screen/popups/CheckButton.h"
 #include "Classes/screen/popups/LevelGoals.h"
+#include "Classes/screen/popups/MissionPopup.h"
 #include "Classes/screen/popups/UseItem.h"
 #include "tests/support/LevelPicture.h"
 #include "tests/ui/UiTest.h"
@@ -75,6 +79,44 @@ TEST_F(LevelPopups, GoalsOfOneKindMergeAndUnknownOrFifthOnesAreDropped) {
                                   {GOAL_CAKE, 9}}});
     EXPECT_EQ(LevelGoals::GetLevelMission(kLevel, 0).m_iTarget, (std::array{15, 2, 3, 4}));
     EXPECT_EQ(LevelGoals::GetLevelMission(kLevel, 3).m_iCount, 0);
+}
+
+TEST_F(LevelPopups, ABoxTogglesOnlyOnATapThatEndsOnItAndALockedOneOnlyExplains) {
+    int calls = 0;
+    auto* box = sheet().add<CheckButton>(
+        0, [&calls](int, bool) { ++calls; }, 0, "popup/bg_item_box.png", "", 12, "popup/check_on.png");
+    box->setPosition(160, 240);
+    const engine::Vec2 centre = box->toWorld(box->contentSize().center());
+    box->SetItemCount(150);
+    EXPECT_TRUE(shows("99", *box));
+    box->SetItemCount(0);
+    EXPECT_FALSE(shows("0", *box));
+
+    stroke({centre, centre + engine::Vec2{100, 0}});
+    game.seconds(0.3f);
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_FLOAT_EQ(box->scaleX(), 1);
+    game.tap(centre);
+    EXPECT_TRUE(box->IsChecked());
+    EXPECT_EQ(calls, 1);
+
+    box->SetTutorialLockSpr("item/item_lock.png");
+    box->SetTutorialLock(true);
+    box->SetTimeItem(true);
+    EXPECT_FALSE(box->IsTimed());
+    game.tap(centre);
+    EXPECT_TRUE(box->IsChecked());
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(shows(ui::LongText(LONG_TEXT_NO_BOOSTERS)));
+
+    box->SetTutorialLock(false);
+    box->SetCheck(false, false);
+    box->SetTimeItem(true);
+    box->SetRemainTime(3725);
+    EXPECT_TRUE(shows("62:05", *box));
+    game.tap(centre);
+    EXPECT_FALSE(box->IsChecked());
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(LevelPopups, PlayChargesOnlyTheBoostersTickedNow) {
@@ -146,6 +188,41 @@ TEST_F(LevelPopups, PauseStopsTimeAndStoresItsSwitchesOnLeaving) {
     EXPECT_EQ(game.scene(), SCENE_MAP);
     EXPECT_EQ(data().GetLevelFailCount(kLevel), 1);
     EXPECT_EQ(engine::scheduler().timeScale(), 1);
+}
+
+TEST_F(LevelPopups, ASwitchTurnedBackWhilePausedWritesNoSettingsAndTheBackKeyWaitsForTheSlide) {
+    start();
+    std::filesystem::remove(saves.path() / "setting.jenc");
+    tap("item/pause");
+    tap("music_on", 0.1f);
+    tap("music_off", 0.1f);
+    game.back();
+    game.seconds(1);
+    EXPECT_FALSE(std::filesystem::exists(saves.path() / "setting.jenc"));
+    EXPECT_EQ(GameManager::s_pGM->GetPlayState(), PLAY_PLAYING);
+
+    tap("item/pause", 0.2f);
+    game.back();
+    game.seconds(1);
+    EXPECT_EQ(GameManager::s_pGM->GetPlayState(), PLAY_PAUSED);
+}
+
+TEST_F(LevelPopups, TheGoalBannerIsCutShortOnlyOnceItHasArrived) {
+    start();
+    gameScene().ShowMissionPopup();
+    const MissionPopup& banner = *gameScene().m_pMissionPopup;
+    const auto tapBanner = [this] { game.tap({160, GameConst::s_WinCenter.y}); };
+    game.seconds(0.5f);
+    tapBanner();  // On its way in: nothing.
+    game.seconds(0.5f);
+    tapBanner();  // Arrived: it leaves 0.3 s later, whatever else is tapped.
+    game.seconds(0.1f);
+    tapBanner();
+    game.seconds(0.05f);
+    EXPECT_TRUE(banner.isVisible());
+    game.seconds(0.1f);
+    EXPECT_FALSE(banner.isVisible());
+    EXPECT_TRUE(banner.m_pIconNode->children().empty());
 }
 
 TEST_F(LevelPopups, ATapOnTheFadingBackdropDoesNotBlockTheNextPause) {

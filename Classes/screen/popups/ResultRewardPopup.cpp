@@ -77,9 +77,12 @@ void ResultRewardPopup::StartShow(std::function<void()> onClose) {
     ShowButtons(false);
 
     m_pBoxSpr->setImage(chest::kSmall.closed);
+    m_pBoxSpr->setPosition(kCentre);
+    m_pBoxSpr->setScale(kBoxScale);
     m_pBoxSpr->setVisible(true);
-    m_pBoxSpr->runAction(act::sequence(act::delay(0.3f), Hop(0.2f, 50, 1.46f, 1.6f), Hop(0.15f, 0, 1.6f, kBoxScale),
-                                       Hop(0.1f, 10), Hop(0.1f, 0), act::call([this] { OpenCoinBox(); })));
+    m_pBoxSpr->runAction(act::sequence(act::delay(0.3f), act::parallel(act::fadeIn(0.2f), Hop(0.2f, 50, 1.46f, 1.6f)),
+                                       Hop(0.15f, 0, 1.6f, kBoxScale), Hop(0.1f, 10), Hop(0.1f, 0),
+                                       act::call([this] { OpenCoinBox(); })));
 }
 
 void ResultRewardPopup::OpenCoinBox() {
