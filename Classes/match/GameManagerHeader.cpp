@@ -44,7 +44,7 @@ void AddPortrait(engine::Node* bar) {
     auto* stencil = engine::create<engine::Sprite>("play/face_stencil.png");
     auto* frame = bar->add<engine::ClipNode>(0, stencil, false, 0.99f);
     frame->setPosition({44, 48});
-    auto* girl = frame->add<SpineGirl>(0, true);
+    auto* girl = frame->add<SpineGirl>(0, false);
     girl->IdleMotion();
     girl->setPosition({0, -136});
     girl->setScale(0.6f);

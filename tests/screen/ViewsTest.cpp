@@ -37,6 +37,15 @@ TEST_F(ViewsTest, TheDangerPulseTakesItsLabelAway) {
     EXPECT_EQ(game.Stage().m_vecTimeBombSpr.size(), 1u);
 }
 
+// The picture of a bomb that is being taken away lives until the removal ends, and the level may be gone by then.
+TEST_F(ViewsTest, ATimeBombThatOutlivesItsStageLeavesItAlone) {
+    game.At({0, 1}).GetPiece()->Remove(1.f);
+    SceneOf(game).ClickReset();
+    game.RunUntilState(TURN_IDLE);
+    game.Driver().seconds(2);
+    EXPECT_EQ(game.Stage().m_vecTimeBombSpr.size(), 1u);
+}
+
 TEST_F(ViewsTest, ABeltIsTurnedAndMirroredFromItsEntryToItsExit) {
     const struct {
         int in, out;

@@ -1,6 +1,9 @@
 #include "Classes/screen/views/TimeBombSpr.h"
 
+#include <algorithm>
+
 #include "Classes/core/GameConst.h"
+#include "Classes/match/GameManager.h"
 #include "Classes/match/GameStage.h"
 
 namespace {
@@ -8,6 +11,12 @@ namespace {
 constexpr float kLabelFontSize = 16;
 constexpr engine::Vec2 kLabelOffset{8, -10};
 constexpr int kDangerMoves = 5;
+
+// A picture that was still going away when its level was left or played again outlives its stage.
+bool IsStageAlive(const GameStage* stage) {
+    const GameManager* game = GameManager::s_pGM;
+    return game && std::ranges::find(game->m_pStage, stage) != game->m_pStage.end();
+}
 
 }  // namespace
 
@@ -22,7 +31,7 @@ TimeBombSpr::TimeBombSpr(GameStage* stage, int kind, int color, bool listed)
 }
 
 TimeBombSpr::~TimeBombSpr() {
-    if (m_bListed) m_pStage->DeleteTimeBombSprVector(this);
+    if (m_bListed && IsStageAlive(m_pStage)) m_pStage->DeleteTimeBombSprVector(this);
     m_pTimeLabel->removeFromParent();
 }
 
