@@ -160,3 +160,22 @@ TEST(Drop, ACellTakesAtMostTwentyOneSideDropsInOnePhase) {
     EXPECT_EQ(gap.GetPiece()->m_pPieceSpr->position(), gap.GetCenter());
     EXPECT_TRUE(gap.GetNeedMatchCheck());
 }
+
+TEST(Drop, OneStepMovesEachPieceAboveAGapOneLinkAndAHitOnAFallingPieceFindsTheShade) {
+    PictureGame game({.cells = "o\np\ny\nr\ng\nb\np\no\ny:shade2", .goals = {{GOAL_SHADE, 9}}, .refill = true});
+    for (int y = 0; y < 3; ++y) game.At({0, y}).RemovePiece();
+    game.At({0, 0}).Drop();
+    std::string colors;
+    for (int y = 0; y < 8; ++y) colors += std::to_string(game.At({0, y}).GetColorIndex());
+    EXPECT_EQ(colors, "40031256");  // the piece from row 3 at the bottom, the gap above it still open
+    EXPECT_EQ(game.At({0, 8}).GetPDType(), PIECE_NORMAL);
+    EXPECT_EQ(game.Stage().m_iUnstableCount, 7);
+
+    Board& bottom = game.At({0, 0});
+    ASSERT_FALSE(bottom.GetPiece()->IsStable());
+    EXPECT_EQ(bottom.Hit(), 0);
+    EXPECT_EQ(bottom.GetPDType(), PIECE_NORMAL);
+    EXPECT_EQ(bottom.GetShade(), 1);
+    EXPECT_EQ(game.Score(), 100);
+    EXPECT_EQ(game.Claimed(0), 1);
+}
