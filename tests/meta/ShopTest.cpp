@@ -85,6 +85,21 @@ TEST_F(ShopTest, CoinPacksRepeatAndTheStarterPackLeavesTheList) {
     EXPECT_FALSE(Page().GetShopItem(PRODUCT_STARTER));
 }
 
+TEST_F(ShopTest, AnEntryBoughtInThePopupBouncesThereAndNotOnThePage) {
+    Page().ClickMore(nullptr);
+    Map().ShowShopPopup();
+    Wait();
+    ShopPopup& popup = *ShopPopup::s_pShopPopup;
+    popup.ClickMore(nullptr);
+    popup.GetShopItem(PRODUCT_COIN_PACK_FIRST)->ClickBuy(nullptr);
+    game->seconds(0.2f);
+    EXPECT_GT(popup.GetShopItem(PRODUCT_COIN_PACK_FIRST)->scaleX(), 1.05f);
+    EXPECT_FLOAT_EQ(Page().GetShopItem(PRODUCT_COIN_PACK_FIRST)->scaleX(), 1);
+    EXPECT_EQ(Locks(), 1);
+    game->seconds(0.3f);
+    EXPECT_EQ(Locks(), 0);
+}
+
 TEST_F(ShopTest, ARefreshDuringTheBounceStillUnlocksInput) {
     Page().GetShopItem(PRODUCT_STARTER)->ClickBuy(nullptr);
     game->frames(5);
