@@ -1,5 +1,7 @@
 #include "Classes/match/MatchTypes.h"
 #include "Classes/meta/shop/IapManager.h"
+#include "Classes/meta/shop/IapPopup.h"
+#include "Classes/meta/shop/SeasonIapPopup.h"
 #include "Classes/meta/shop/ShopItem.h"
 #include "Classes/meta/shop/ShopPopup.h"
 #include "Classes/screen/GameScene.h"
@@ -16,7 +18,55 @@ class OfferTest : public MapFixture {
 protected:
     static IapManager& Offers() { return *IapManager::s_pIapManager; }
     static int CoinsOf(int product) { return Data().GetIapData(product)->m_iCoin; }
+
+    static int CountTexts(const engine::Node* node, const std::string& text) {
+        const auto* label = dynamic_cast<const engine::Label*>(node);
+        int count = label && label->text() == text;
+        for (const auto& child : node->children()) count += CountTexts(child.get(), text);
+        return count;
+    }
 };
+
+TEST_F(OfferTest, TheSeasonBundleSpellsOutItsGoodsAndGrantsThemAtTheTap) {
+    StartOn(Date(2026, 7, 1));
+    const stIap& bundle = *Offers().GetSeasonIap();
+    const int coins = Data().GetCoin() + bundle.m_iCoin;
+    const int hammers = Data().m_iItem[0] + bundle.m_iUseItem;
+    const int rainbows = Data().m_iReadyItem[2] + bundle.m_iReadyItem;
+    Tap("home_season");
+    const engine::Node& popup = *Map().m_pSeasonIapPopup;
+    EXPECT_TRUE(HasText(&popup, std::to_string(bundle.m_iCoin)));
+    EXPECT_EQ(CountTexts(&popup, engine::format("X %d", bundle.m_iUseItem)), 3);
+    EXPECT_EQ(CountTexts(&popup, engine::format("X %d", bundle.m_iReadyItem)), 3);
+
+    ASSERT_TRUE(game->tapButton("Buy"));
+    game->frames(2);
+    EXPECT_EQ(Data().GetCoin(), coins);
+    game.reset();
+    Launch();
+    EXPECT_EQ(Data().GetCoin(), coins);
+    EXPECT_EQ(Data().m_iItem[0], hammers);
+    EXPECT_EQ(Data().m_iReadyItem[2], rainbows);
+    EXPECT_EQ(Offers().GetSeasonIap(), nullptr);
+}
+
+TEST_F(OfferTest, TakingTheGiveUpOfferLeavesTheContinuePopupOpenWithTheCoins) {
+    Start();
+    game->level(1);
+    ASSERT_TRUE(game->settle());
+    auto& scene = dynamic_cast<GameScene&>(*KxScene::s_pNowScene);
+    scene.ShowContinuePopup(FAIL_OUT_OF_MOVES);
+    Wait();
+    const int shown = scene.m_iShowCoin;
+    scene.ShowIapPopup(PRODUCT_GIVE_UP);
+    Wait();
+    scene.m_pIapPopup->ClickBuy(nullptr);
+    game->seconds(3);
+    EXPECT_FALSE(scene.m_pIapPopup->isVisible());
+    EXPECT_TRUE(scene.m_pContinuePopup->isVisible());
+    EXPECT_EQ(scene.m_iShowCoin, shown + CoinsOf(PRODUCT_GIVE_UP));
+    EXPECT_EQ(Data().GetLevelFailCount(1), 0);
+}
 
 TEST_F(OfferTest, TheWeekendBundleIsTakenOnceAWeekend) {
     StartOn(kSaturday);

@@ -13,7 +13,34 @@ protected:
         Launch();
         return Data().m_FacebookEvent;
     }
+
+    json98::Json File() const {
+        return ReadJsonFile(folder / "event.jenc", JsonStorage::Enciphered).value_or(json98::Json());
+    }
 };
+
+TEST_F(RetentionTest, OnlyTheFirstStartOfADayWritesTheFile) {
+    LaunchOn(7);
+    EXPECT_EQ(File(), json98::Json::parse(R"({"cur": "1767787200", "install": "1767787200", "retention": 1,
+                                             "reward": 0, "version": 1})"));
+    EXPECT_THAT(Sent(COMMAND_SOCIAL_EVENT), testing::IsEmpty());
+
+    // Written at one in the morning of the same day: a start at noon leaves it as it is.
+    const char* morning =
+        R"({"cur": "1767747600", "install": "1767600000", "retention": 2, "reward": 1, "version": 1})";
+    LaunchOn(7, morning);
+    EXPECT_EQ(File(), json98::Json::parse(morning));
+}
+
+TEST_F(RetentionTest, TheFirstLevelsClearedAreReportedAtEveryClear) {
+    LaunchOn(7);
+    for (const int level : {4, 5, 10, 10, 11, 50}) Data().ClearLevel(level, 1000, 1, 5, true);
+    EXPECT_EQ(Sent(COMMAND_SOCIAL_EVENT),
+              (Calls{{"STAGE5_CLEAR", "Wed Jan  7 12:00:00 2026", "Wed Jan  7 12:00:00 2026"},
+                     {"STAGE10_CLEAR", "Wed Jan  7 12:00:00 2026", "Wed Jan  7 12:00:00 2026"},
+                     {"STAGE10_CLEAR", "Wed Jan  7 12:00:00 2026", "Wed Jan  7 12:00:00 2026"},
+                     {"STAGE50_CLEAR", "Wed Jan  7 12:00:00 2026", "Wed Jan  7 12:00:00 2026"}}));
+}
 
 TEST_F(RetentionTest, TheThirdDayInARowIsReportedWithBothDates) {
     for (const int day : {5, 6, 6, 7}) LaunchOn(day);

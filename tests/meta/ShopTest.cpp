@@ -1,3 +1,5 @@
+#include "Classes/core/TableRows.h"
+#include "Classes/core/formats/TableFile.h"
 #include "Classes/meta/shop/Products.h"
 #include "Classes/meta/shop/ShopItem.h"
 #include "Classes/meta/shop/ShopPage.h"
@@ -14,7 +16,32 @@ protected:
     }
 
     static ShopPage& Page() { return *ShopPage::s_pShopPage; }
+
+    float HeightOf(int product) const { return Page().GetShopItem(product)->worldPosition().y; }
 };
+
+TEST_F(ShopTest, RowsAreListedInShopOrderByTheirFlagsButNeverTheTwoUnlistedIds) {
+    const auto row = [](int id, uint8_t shop, uint8_t shortList, int order) {
+        return stIap{.m_iId = id, .m_bShop = shop, .m_bShopShort = shortList, .m_iOrder = order, .m_iCoin = 100};
+    };
+    const stIap rows[] = {row(9, 1, 0, 4), row(7, 1, 1, 5),  row(19, 1, 1, 1), row(23, 1, 1, 2),
+                          row(8, 0, 1, 0), row(13, 1, 0, 3), row(14, 0, 0, 6), row(10, 1, 1, 7)};
+    TempDir overlay;
+    overlay.write("data/iap.data", EncodeTableFile({reinterpret_cast<const char*>(rows), sizeof(rows)}));
+    options.overlay = overlay.path();
+    Start();
+    Tap("bg_coin");
+
+    for (const int product : {8, 9, 13, 14, 19, 23}) EXPECT_FALSE(Page().GetShopItem(product)) << product;
+    EXPECT_GT(HeightOf(7), HeightOf(10));
+
+    Page().ClickMore(nullptr);
+    for (const int product : {8, 19, 23}) EXPECT_FALSE(Page().GetShopItem(product)) << product;
+    EXPECT_GT(HeightOf(13), HeightOf(9));
+    EXPECT_GT(HeightOf(9), HeightOf(7));
+    EXPECT_GT(HeightOf(10), HeightOf(14)) << "the coin packs come last";
+    game.reset();
+}
 
 TEST_F(ShopTest, MoreOffersAddTheCoinPacksToThatShopAlone) {
     EXPECT_TRUE(Page().GetShopItem(PRODUCT_STARTER));
@@ -56,6 +83,21 @@ TEST_F(ShopTest, CoinPacksRepeatAndTheStarterPackLeavesTheList) {
         EXPECT_EQ(Map().m_iShowCoin, coins);
     }
     EXPECT_FALSE(Page().GetShopItem(PRODUCT_STARTER));
+}
+
+TEST_F(ShopTest, AnEntryBoughtInThePopupBouncesThereAndNotOnThePage) {
+    Page().ClickMore(nullptr);
+    Map().ShowShopPopup();
+    Wait();
+    ShopPopup& popup = *ShopPopup::s_pShopPopup;
+    popup.ClickMore(nullptr);
+    popup.GetShopItem(PRODUCT_COIN_PACK_FIRST)->ClickBuy(nullptr);
+    game->seconds(0.2f);
+    EXPECT_GT(popup.GetShopItem(PRODUCT_COIN_PACK_FIRST)->scaleX(), 1.05f);
+    EXPECT_FLOAT_EQ(Page().GetShopItem(PRODUCT_COIN_PACK_FIRST)->scaleX(), 1);
+    EXPECT_EQ(Locks(), 1);
+    game->seconds(0.3f);
+    EXPECT_EQ(Locks(), 0);
 }
 
 TEST_F(ShopTest, ARefreshDuringTheBounceStillUnlocksInput) {
