@@ -1,5 +1,7 @@
 #include "Classes/core/KxSound.h"
 
+#include <system_error>
+
 #include "Classes/core/KxSound_Impl.h"
 #include "engine/Engine.h"
 
@@ -131,10 +133,17 @@ void KxSound::PreLoad() {
 
 void KxSound::PreLoadOnWorker(std::function<void()> done) {
     if (m_PreLoader.joinable()) m_PreLoader.join();
-    m_PreLoader = std::thread([this, done = std::move(done)] {
+    auto preload = [this, done = std::move(done)] {
         PreLoad();
         done();
-    });
+    };
+    try {
+        m_PreLoader = std::thread(preload);
+    } catch (const std::system_error& error) {
+        // Out of threads: the effects are still wanted, so this thread loads them and waits.
+        engine::log("[ERROR] No thread for preloading the sounds: %s", error.what());
+        preload();
+    }
 }
 
 void KxSound::sPlay(int id) {

@@ -26,7 +26,7 @@ public:
     void PreLoadBg();
     // Effects are silent until this has finished. Safe on another thread.
     void PreLoad();
-    // Runs PreLoad and then `done` on a worker, which the destructor ends.
+    // Runs PreLoad and then `done` on a worker, which the destructor ends; on this thread when no worker can start.
     void PreLoadOnWorker(std::function<void()> done);
 
     // An eSOUND_TYPE; dropped when the same effect has only just played.

@@ -7,6 +7,17 @@ namespace act = engine::act;
 
 namespace {
 
+// A decimal number read as a double, in any locale; the spaces around it and a plus sign are allowed, and what cannot
+// be read is 0.
+float ReadDelay(std::string_view text) {
+    constexpr std::string_view kSpaces = " \t\n\r\f\v";
+    text.remove_prefix(std::min(text.find_first_not_of(kSpaces), text.size()));
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double seconds = 0;
+    std::from_chars(text.data(), text.data() + text.size(), seconds);
+    return static_cast<float>(seconds);
+}
+
 // Collects the sheets and animations of one list. Elements it does not know are ignored, and so are the fields of an
 // animation that has not been opened.
 class AnimateSaxDelegator : public engine::XmlHandler {
@@ -33,7 +44,7 @@ public:
 private:
     void SetField(stAnimate& animate, std::string_view value) const {
         if (m_strElement == "name") animate.name = value;
-        if (m_strElement == "delay") std::from_chars(value.data(), value.data() + value.size(), animate.delay);
+        if (m_strElement == "delay") animate.delay = ReadDelay(value);
         if (m_strElement == "flipX") animate.flipX = value == "true";
         if (m_strElement == "flipY") animate.flipY = value == "true";
         if (m_strElement == "spriteFrame") animate.frames.emplace_back(value);

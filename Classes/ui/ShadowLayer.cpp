@@ -17,13 +17,15 @@ ShadowLayer::ShadowLayer()
     initWithColor();
 }
 
-void ShadowLayer::initWithColor() {
+// A colour layer of the engine cannot fail to be set up.
+bool ShadowLayer::initWithColor() {
     setColor(engine::kBlack);
     setOpacity(kOpacity);
     setContentSize(GameConst::s_WinSize);
     _lightSize = kFirstLightSize;
     LoadShadowLayerShader();
     scheduleUpdate();
+    return true;
 }
 
 void ShadowLayer::LoadShadowLayerShader() {

@@ -21,7 +21,7 @@ protected:
     void draw(engine::Renderer& renderer, const engine::Transform& toWorld, engine::Color color) override;
 
 private:
-    void initWithColor();
+    bool initWithColor();
     void LoadShadowLayerShader();
 
     engine::RefPtr<engine::ShaderProgram> _lightShaderProgram;

@@ -7,16 +7,8 @@ namespace {
 constexpr float kSeedRange = 1000;
 constexpr float kAxisDistance = 1000;  // So far apart in the noise that the two axes move independently.
 
-// The factors that skew the plane onto the simplex grid and back.
-constexpr float F2 = (std::numbers::sqrt3_v<float> - 1) / 2;
-constexpr float G2 = (3 - std::numbers::sqrt3_v<float>) / 6;
-
-// The edges of a cube, seen from above.
-constexpr engine::Vec2 grad3[] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0},
-                                  {1, 0}, {-1, 0}, {0, 1},  {0, -1},  {0, 1}, {0, -1}};
-
-// The usual permutation of gradient noise; indexes wrap around.
-constexpr std::uint8_t perm[256] = {
+// The permutation of improved gradient noise.
+constexpr std::uint8_t kPermutation[256] = {
     151, 160, 137, 91,  90,  15,  131, 13,  201, 95,  96,  53,  194, 233, 7,   225, 140, 36,  103, 30,  69,  142,
     8,   99,  37,  240, 21,  10,  23,  190, 6,   148, 247, 120, 234, 75,  0,   26,  197, 62,  94,  252, 219, 203,
     117, 35,  11,  32,  57,  177, 33,  88,  237, 149, 56,  87,  174, 20,  125, 136, 171, 168, 68,  175, 74,  165,
@@ -34,15 +26,27 @@ int FastFloor(float value) {
     return value > 0 ? static_cast<int>(value) : static_cast<int>(value) - 1;
 }
 
-// What the grid corner (i, j) adds to the noise at `offset` from it.
-float CornerShare(int i, int j, engine::Vec2 offset) {
+// What a corner of the grid, whose gradient is `gradient`, adds to the noise at `offset` from it.
+float CornerShare(int gradient, engine::Vec2 offset) {
     const float falloff = 0.5f - offset.x * offset.x - offset.y * offset.y;
-    if (falloff <= 0) return 0;
-    const engine::Vec2 gradient = grad3[perm[(i + perm[j & 255]) & 255] % std::size(grad3)];
-    return falloff * falloff * falloff * falloff * (gradient.x * offset.x + gradient.y * offset.y);
+    if (falloff < 0) return 0;
+    const engine::Vec2 edge = Shake::grad3[gradient];
+    return falloff * falloff * falloff * falloff * (edge.x * offset.x + edge.y * offset.y);
 }
 
 }  // namespace
+
+const std::array<std::uint8_t, 512> Shake::perm = [] {
+    std::array<std::uint8_t, 512> twice{};
+    for (size_t i = 0; i < twice.size(); ++i) twice[i] = kPermutation[i % std::size(kPermutation)];
+    return twice;
+}();
+
+const engine::Vec2 Shake::grad3[12] = {{1, 1}, {-1, 1}, {1, -1}, {-1, -1}, {1, 0}, {-1, 0},
+                                       {1, 0}, {-1, 0}, {0, 1},  {0, -1},  {0, 1}, {0, -1}};
+
+const float Shake::F2 = (std::numbers::sqrt3_v<float> - 1) / 2;
+const float Shake::G2 = (3 - std::numbers::sqrt3_v<float>) / 6;
 
 Shake* Shake::create(float duration, float speed, float magnitude) {
     return engine::create<Shake>(duration, speed, magnitude);
@@ -71,6 +75,7 @@ void Shake::update(float t) {
 }
 
 float Shake::noise(float x, float y) {
+    constexpr int kGradients = std::size(grad3);
     constexpr float kToUnitRange = 70;
     const float skew = (x + y) * F2;
     const int i = FastFloor(x + skew);
@@ -80,7 +85,10 @@ float Shake::noise(float x, float y) {
     // The middle corner is to the right in the cell's lower triangle, and above in its upper one.
     const int right = first.x > first.y ? 1 : 0;
     const int up = 1 - right;
+    const int ii = i & 255;
+    const int jj = j & 255;
     return kToUnitRange *
-           (CornerShare(i, j, first) + CornerShare(i + right, j + up, first + engine::Vec2{G2 - right, G2 - up}) +
-            CornerShare(i + 1, j + 1, first + engine::Vec2{2 * G2 - 1, 2 * G2 - 1}));
+           (CornerShare(perm[ii + perm[jj]] % kGradients, first) +
+            CornerShare(perm[ii + right + perm[jj + up]] % kGradients, first + engine::Vec2{G2 - right, G2 - up}) +
+            CornerShare(perm[ii + 1 + perm[jj + 1]] % kGradients, first + engine::Vec2{2 * G2 - 1, 2 * G2 - 1}));
 }

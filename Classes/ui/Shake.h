@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/Engine.h"
 
 // Jitters a node by smooth noise without touching its position: fully for half the time, then less and less.
@@ -14,6 +17,13 @@ public:
 
     // Two-dimensional simplex noise, from about -1 to 1.
     static float noise(float x, float y);
+
+    // The tables of the noise: the usual permutation of gradient noise twice over, so that no index wraps; the edges of
+    // a cube seen from above; the factors that skew the plane onto the simplex grid and back.
+    static const std::array<std::uint8_t, 512> perm;
+    static const engine::Vec2 grad3[12];
+    static const float F2;
+    static const float G2;
 
 private:
     void onStart() override;

@@ -14,6 +14,7 @@ void ToggleButton::SetIcon(const std::string& firstIcon, const std::string& seco
 }
 
 void ToggleButton::setSelectedIndex(int index) {
+    if (index == m_iSelectedIndex) return;
     m_iSelectedIndex = index;
     m_pFirstBtn->setVisible(IsOn());
     m_pSecondBtn->setVisible(!IsOn());

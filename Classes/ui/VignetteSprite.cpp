@@ -67,7 +67,7 @@ void VignetteSprite::SetStageShadow(std::function<void()> done, float delay) {
 }
 
 engine::ActionPtr VignetteSprite::TweenRadius(float seconds, float from, float to) {
-    return act::tween(seconds, from, to, [this](float value) { updateTweenAction(value); });
+    return act::tween(seconds, from, to, [this](float value) { updateTweenAction(value, "radius"); });
 }
 
 void VignetteSprite::setRadius(float radius) {

@@ -23,7 +23,8 @@ private:
     bool initWithFile(const std::string& file, float width, float height);
     void LoadVignetteShader();
     engine::ActionPtr TweenRadius(float seconds, float from, float to);
-    void updateTweenAction(float value) { setRadius(value); }
+    // Every tween of this sprite is of its radius, whatever it is called.
+    void updateTweenAction(float value, const std::string& /*key*/) { setRadius(value); }
     static void EndStageShadow();
 
     engine::RefPtr<engine::ShaderProgram> _program;

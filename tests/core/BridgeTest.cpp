@@ -31,6 +31,26 @@ TEST_F(Bridge, TheIntroWaitsForTheReadyCall) {
     EXPECT_EQ(KxScene::s_iInputUnableCount, 0);
 }
 
+// The intro stays half a second, then looks every hundredth of a second whether the ready call has come.
+TEST_F(Bridge, TheIntroLeavesAtTheFirstCheckAfterTheReadyCall) {
+    const struct {
+        float readyAfter;
+        float leavesBefore;
+    } cases[] = {{0, 0.55f}, {3, 3.05f}};
+    for (const auto& [readyAfter, leavesBefore] : cases) {
+        start();
+        game->seconds(readyAfter);
+        EXPECT_FALSE(KxScene::s_bChangeScene);
+        game->send(CALLBACK_READY, 0);
+        float waited = readyAfter;
+        for (; !KxScene::s_bChangeScene && waited < 5; waited += 1.f / 60) game->frames(1);
+        EXPECT_GT(waited, 0.5f) << readyAfter;
+        EXPECT_LT(waited, leavesBefore) << readyAfter;
+        ASSERT_TRUE(game->settle());
+        EXPECT_EQ(game->scene(), SCENE_MAP);
+    }
+}
+
 TEST_F(Bridge, WithNotificationsOffTheOldOneIsStillCancelled) {
     folder.write("setting.jenc", kJsonCipher.Encipher(R"({"push": false})"));
     start();

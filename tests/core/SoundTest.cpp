@@ -1,4 +1,9 @@
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <fstream>
+#include <latch>
 
 #include "Classes/core/KxSound.h"
 #include "tests/core/CoreFixture.h"
@@ -104,6 +109,47 @@ TEST_F(Sound, EffectsAreSilentDuringThePreloadWhichQuittingEnds) {
     std::this_thread::sleep_for(2 * audio.preloadTime);
     EXPECT_TRUE(audio.ended);
     EXPECT_FALSE(audio.usedAfterEnd);
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define CORVALINTH_SANITIZED 1
+#endif
+#endif
+
+using SoundDeathTest = Sound;
+
+// Without room for another thread's stack, the effects are preloaded on the calling thread.
+TEST_F(SoundDeathTest, APreloadForWhichNoThreadCanStartIsMadeAtOnce) {
+#ifdef CORVALINTH_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit leaves";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    constexpr size_t kMostHolders = 1000;
+    const auto preloadWithoutThreads = [this] {
+        start();
+        // A manager of its own, with no worker of the intro's whose stack a new thread could take over.
+        KxSound fresh;
+        std::ifstream status("/proc/self/statm");
+        size_t pages = 0;
+        status >> pages;
+        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (2 << 20);  // less than one thread's stack
+        const rlimit limit = {room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        // The stacks of threads that have ended are kept for new ones: these take them all.
+        std::latch end(1);
+        std::vector<std::thread> holders;
+        holders.reserve(kMostHolders);
+        try {
+            while (holders.size() < kMostHolders) holders.emplace_back([&end] { end.wait(); });
+        } catch (const std::system_error&) {
+        }
+
+        bool done = false;
+        fresh.PreLoadOnWorker([&done] { done = true; });
+        _exit(done && fresh.IsPreLoaded() && holders.size() < kMostHolders ? 0 : 1);
+    };
+    EXPECT_EXIT(preloadWithoutThreads(), testing::ExitedWithCode(0), "No thread for preloading the sounds");
 }
 
 }  // namespace

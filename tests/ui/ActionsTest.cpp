@@ -61,6 +61,21 @@ TEST_F(Actions, AShakeStaysWithinItsMagnitudeAndLeavesNoOffset) {
     }
 }
 
+// Values of the published two-dimensional simplex noise, on both sides of the origin and far from it.
+TEST(ShakeNoise, IsTheReferenceSimplexNoise) {
+    const struct {
+        float x, y, noise;
+    } cases[] = {
+        {0.3f, 0.7f, 0.25522063f},
+        {-12.25f, 4.5f, -0.68715130f},
+        {103.9f, -0.6f, 0.41429898f},
+        {-777.7f, 222.2f, 0.40695916f},
+        {0, 0, 0},
+        {5.5f, 1005.5f, 0.15144252f},
+    };
+    for (const auto& [x, y, noise] : cases) EXPECT_NEAR(Shake::noise(x, y), noise, 2e-3f) << x << ", " << y;
+}
+
 TEST_F(Actions, AMoveThatIsCutShortStillCallsBackOnce) {
     int calls = 0;
     sheet().runAction(MyMoveTo::create(1, {50, 0}, [&] { ++calls; }));

@@ -1,3 +1,4 @@
+#include "Classes/ui/AniSprite.h"
 #include "Classes/ui/MenuButtons.h"
 #include "Classes/ui/MessagePopup.h"
 #include "Classes/ui/TabLayer.h"
@@ -51,6 +52,16 @@ TEST_F(Controls, LightButtonsSquashOnceAndStayColoured) {
     EXPECT_FLOAT_EQ(item->scaleX(), 1);
 
     EXPECT_FALSE(ScaleBtn2::create("", ui::kMainButton.normal, {}, false, 12)->normalSprite()->isGrey());
+}
+
+// Each axis swells up to 6 % above the base, the height a quarter of a breath ahead of the width.
+TEST_F(Controls, ABreathingSpriteSwellsAboveItsBaseScale) {
+    auto* logo = sheet().add<AniSprite>(0, "bg/logo.png", /*fromSheet=*/false);
+    logo->SetOriScale(2, 3);
+    game.frames(1);
+    EXPECT_TRUE(near({logo->scaleX(), logo->scaleY()}, {2 * 1.032f, 3 * 1.06f}, 0.005f));
+    game.frames(24);  // 4 x 25/60 radians: the width near its widest, the height half way down
+    EXPECT_TRUE(near({logo->scaleX(), logo->scaleY()}, {2 * 1.06f, 3 * 1.027f}, 0.005f));
 }
 
 TEST_F(Controls, AnActionButtonFadesInBeforeItClicksAndDoesNotSquashWhileItPulses) {

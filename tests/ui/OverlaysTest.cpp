@@ -72,12 +72,18 @@ TEST_F(AnimationLists, StrayFieldsAndMissingFramesAreSkippedAndFreeingUnloads) {
             <spriteFrame>nowhere.png</spriteFrame>
             <spriteFrame>hard_icon.png</spriteFrame>
         </animation>
+        <animation>
+            <name>pulse</name> <delay>
+                +0.125 </delay>
+            <spriteFrame>map_star.png</spriteFrame> <spriteFrame>hard_icon.png</spriteFrame>
+        </animation>
     </list>)");
     AnimatePacker& packer = Singleton<AnimatePacker>::Get();
     packer.loadAnimations("px/test.xml");
     EXPECT_FALSE(packer.getAnimate("stray"));
     ASSERT_TRUE(packer.getAnimate("blink"));
     EXPECT_FLOAT_EQ(packer.getAnimate("blink")->duration(), 0.5f);
+    EXPECT_FLOAT_EQ(packer.getAnimate("pulse")->duration(), 0.25f) << "a delay is read as a C number";
 
     auto* sprite = sheet().add<engine::Sprite>(0);
     sprite->runAction(packer.getSequence("blink"));
@@ -88,6 +94,7 @@ TEST_F(AnimationLists, StrayFieldsAndMissingFramesAreSkippedAndFreeingUnloads) {
 
     packer.freeAnimations("px/test.xml");
     EXPECT_FALSE(packer.getSequence("blink"));
+    EXPECT_FALSE(packer.getAnimate("pulse"));
     EXPECT_FALSE(AnimatePacker::createSequence({}));
     const auto second = [] { return engine::act::delay(1); };
     EXPECT_FLOAT_EQ(AnimatePacker::createSequence(second(), second(), nullptr, second())->duration(), 2);
