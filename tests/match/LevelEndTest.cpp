@@ -2,6 +2,8 @@
 
 #include "Classes/core/DataMgr.h"
 #include "Classes/core/KxScene.h"
+#include "Classes/events/daily/EventData.h"
+#include "Classes/events/daily/EventMgr.h"
 #include "Classes/events/daily/EventTypes.h"
 #include "Classes/screen/GameScene.h"
 #include "tests/support/PictureGame.h"
@@ -196,6 +198,33 @@ TEST(Continue, BringsItemsFromTheSecondPaidOneAndKeepsTheCountsTrue) {
         EXPECT_EQ(game.CountPieces({PIECE_HORIZONTAL, PIECE_VERTICAL}), lines);
         EXPECT_EQ(game.CountPieces({PIECE_BOMB}), bombs);
         EXPECT_EQ(game.Stage().m_SpawnChameleon.onBoard, game.CountPieces({PIECE_CHAMELEON}));
+    }
+}
+
+// Today's weekday event counts during the level what its kind collects, never more than it still needs.
+TEST(Weekday, CountsOnlyWhatItsKindCollectsAndNoMoreThanIsLeft) {
+    const struct {
+        const char* cells;
+        int kind, sub, cap, gain;
+    } cases[] = {
+        {"r r . r", EVENT_COLLECT_RED, COLOR_RED, 50, 3},      {"r r . r", EVENT_COLLECT_RED, COLOR_RED, 2, 2},
+        {"y y . y", EVENT_COLLECT_RED, COLOR_RED, 50, 0},      {"r| r . r", EVENT_COLLECT_LINE, COLOR_NONE, 50, 1},
+        {"rB r . r", EVENT_COLLECT_LINE, COLOR_NONE, 50, 0},   {"rB r . r", EVENT_COLLECT_BOMB, COLOR_NONE, 50, 1},
+        {". . r R", EVENT_COLLECT_RAINBOW, COLOR_NONE, 50, 1}, {"rD r . r", EVENT_COLLECT_DOLPHIN, COLOR_NONE, 50, 1},
+        {"r| r . r", EVENT_COLLECT_MOVE, COLOR_NONE, 50, 0},
+    };
+    for (const auto& [cells, kind, sub, cap, gain] : cases) {
+        SCOPED_TRACE(testing::Message() << cells << " kind " << kind);
+        PictureGame game({.cells = cells});
+        GameManager& manager = game.Manager();
+        const EventData* today = EventMgr::s_pEventMgr->FindWeekEventData();
+        manager.m_iEventType = today ? today->m_iType : EVENT_NONE;  // the event has not changed since the start
+        manager.m_iEventKind = kind;
+        manager.m_iEventSub = sub;
+        manager.m_iEventCap = cap;
+        manager.m_iEventGain = 0;
+        game.Swap({3, 0}, {2, 0});
+        EXPECT_EQ(manager.m_iEventGain, gain);
     }
 }
 
