@@ -105,6 +105,28 @@ TEST_F(Drawing, NineSliceKeepsItsBorderAndBarsFillFromTheLeft) {
     EXPECT_EQ(colorAt({99, 50}), kRed);
 }
 
+TEST_F(Drawing, DigitsAreCutFromTheirRowOfCells) {
+    // Four cells of 4 by 4 pixels, 2 by 2 units: '0' red, '1' green, '2' blue, '3' white.
+    const Color kCells[] = {kRed, kGreen, kBlue, kWhite};
+    std::vector<Color> row(16 * 4);
+    for (int i = 0; i < 16 * 4; ++i) row[i] = kCells[(i % 16) / 4];
+    addPicture("digits.png", 16, 4, row);
+    auto* label = scene->add<DigitLabel>(0, "20", "digits.png", Size{2, 2});
+    label->setAnchor({});
+    label->setScale(20);
+    EXPECT_EQ(label->contentSize(), Size(4, 2));
+    draw();
+    EXPECT_EQ(colorAt({20, 20}), kBlue);
+    EXPECT_EQ(colorAt({60, 20}), kRed);
+    EXPECT_EQ(colorAt({100, 20}), kBlack);
+
+    label->setText("3:1");
+    draw();
+    EXPECT_EQ(colorAt({20, 20}), kWhite);
+    EXPECT_EQ(colorAt({60, 20}), kBlack) << "a character beyond the picture leaves its cell empty";
+    EXPECT_EQ(colorAt({100, 20}), kGreen);
+}
+
 TEST_F(Drawing, OpacityCascadesOnlyWhenSwitchedOn) {
     Node* parent = scene->add<Node>(0);
     parent->addChild(box(kWhite, {0, 0, 50, 50}));
