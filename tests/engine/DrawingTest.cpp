@@ -127,6 +127,23 @@ TEST_F(Drawing, DigitsAreCutFromTheirRowOfCells) {
     EXPECT_EQ(colorAt({100, 20}), kGreen);
 }
 
+TEST_F(Drawing, ARepeatingPictureTilesItsTextureRect) {
+    addPicture("stripes.png", 2, 1, {kRed, kBlue});
+    auto* rope = scene->add<Sprite>(0, "stripes.png");
+    rope->setAnchor({});
+    rope->setScale(20);
+    draw();  // first from the shared page, as any picture
+    EXPECT_EQ(inkBox(), Rect(0, 0, 20, 10));
+
+    rope->texture()->setRepeat(true);
+    rope->setTextureRect({0, 0, 4, 0.5f});
+    draw();
+    EXPECT_EQ(inkBox(), Rect(0, 0, 80, 10));
+    // The pixels lie half a pixel off the texels' centres, so the neighbour's colour shows a little.
+    for (const float x : {5.f, 25.f, 45.f, 65.f}) EXPECT_GT(colorAt({x, 5}).r, 240) << x;
+    for (const float x : {15.f, 35.f, 55.f, 75.f}) EXPECT_GT(colorAt({x, 5}).b, 240) << x;
+}
+
 TEST_F(Drawing, OpacityCascadesOnlyWhenSwitchedOn) {
     Node* parent = scene->add<Node>(0);
     parent->addChild(box(kWhite, {0, 0, 50, 50}));
