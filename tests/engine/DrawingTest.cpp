@@ -144,6 +144,47 @@ TEST_F(Drawing, ARepeatingPictureTilesItsTextureRect) {
     for (const float x : {15.f, 35.f, 55.f, 75.f}) EXPECT_GT(colorAt({x, 5}).b, 240) << x;
 }
 
+TEST_F(Drawing, DepthThenOrderOfAddingAndFlipsKeepToTheirNode) {
+    ColorLayer* parent = box(kRed, {0, 0, 100, 100});
+    scene->addChild(parent);
+    parent->addChild(box(kBlue, {0, 0, 50, 50}), -1);
+    parent->addChild(box(kGreen, {50, 0, 50, 50}), 0);
+    parent->addChild(box(kYellow, {0, 50, 50, 50}), 1);
+    parent->addChild(box(kWhite, {0, 50, 50, 50}), 1);
+    parent->addChild(box(kBlue, {50, 50, 50, 50}), 2);
+    parent->addChild(box(kGreen, {50, 50, 50, 50}), 1);
+    const std::pair<Vec2, Color> expected[] = {
+        {{25, 25}, kRed},    // behind its parent
+        {{75, 25}, kGreen},  // over it
+        {{25, 75}, kWhite},  // of two at one depth, the later
+        {{75, 75}, kBlue},   // the deeper, though added first
+    };
+
+    addPicture("red-blue.png", 2, 1, {kRed, kBlue});
+    addPicture("green-white.png", 2, 1, {kGreen, kWhite});
+    auto* sprite = scene->add<Sprite>(0, "red-blue.png");
+    sprite->setAnchor({});
+    sprite->setScale(20);
+    sprite->setPosition(200, 0);
+    sprite->setFlippedX(true);
+    sprite->addChild(box(kYellow, {0, 0, 0.1f, 0.5f}));
+    // Pictures are filtered, so their texels' colours are met only near their centres.
+    auto near = [this](Vec2 point, Color color) {
+        const Color seen = colorAt(point);
+        return std::abs(seen.r - color.r) < 40 && std::abs(seen.g - color.g) < 40 && std::abs(seen.b - color.b) < 40;
+    };
+    draw();
+    for (const auto& [point, color] : expected) EXPECT_EQ(colorAt(point), color) << point.x << ", " << point.y;
+    EXPECT_EQ(colorAt({201, 5}), kYellow) << "a child is not flipped with its parent";
+    EXPECT_TRUE(near({205, 5}, kBlue));
+    EXPECT_TRUE(near({215, 5}, kRed));
+
+    sprite->setImage("green-white.png");
+    draw();
+    EXPECT_TRUE(near({205, 5}, kWhite)) << "a new picture keeps the flip";
+    EXPECT_TRUE(near({215, 5}, kGreen));
+}
+
 TEST_F(Drawing, OpacityCascadesOnlyWhenSwitchedOn) {
     Node* parent = scene->add<Node>(0);
     parent->addChild(box(kWhite, {0, 0, 50, 50}));
