@@ -94,6 +94,32 @@ TEST_F(Frame, ADestructorMayRemoveSiblings) {
     EXPECT_EQ(survivor->parent(), nullptr);
 }
 
+TEST_F(Frame, RemovalWithCleanupStopsWhatTheNodeStartedAndIsSafeTwice) {
+    struct Busy : Node {
+        explicit Busy(std::string& notes) : notes(notes) {
+            listenToTouches(false);
+            listenToKeys();
+        }
+        bool onTouchBegan(const Touch&) override { return notes += 't', true; }
+        void onKeyReleased(int) override { notes += 'k'; }
+        void update(float) override { notes += 'u'; }
+        std::string& notes;
+    };
+    const RefPtr<Node> busy = scene->add<Busy>(0, notes);
+    busy->runAfter(0.1f, [this] { notes += 'a'; });
+    busy->schedule("tick", 0.05f, [this](float) { notes += 's'; });
+    busy->scheduleUpdate();
+    busy->listenToEvent("ping", [this] { notes += 'e'; });
+    busy->removeFromParent();
+    busy->removeFromParent();
+    scene->addChild(busy.get());
+    frames(30);
+    tap({});
+    input().keyReleased(kKeyBack);
+    input().dispatchEvent("ping");
+    EXPECT_EQ(notes, "") << "nothing of before the clean-up is left, even back in the scene";
+}
+
 TEST_F(Frame, ChildrenArePlacedFromTheLowerLeftAndTurnClockwise) {
     Node* parent = scene->add<Node>(0);
     parent->setContentSize({40, 20});
