@@ -119,6 +119,19 @@ TEST_F(Actions, StoppingDropsThePendingCallback) {
     EXPECT_EQ(notes, "b");
 }
 
+TEST_F(Actions, GoThroughTheNodesOwnPositionAndVisibilitySetters) {
+    struct Watched : Node {
+        explicit Watched(std::string& notes) : notes(notes) {}
+        void setPosition(Vec2 position) override { Node::setPosition(position), notes += 'p'; }
+        void setVisible(bool visible) override { Node::setVisible(visible), notes += visible ? 's' : 'h'; }
+        std::string& notes;
+    };
+    scene->add<Watched>(0, notes)->runAction(act::sequence(act::hide(), act::moveBy(2.f / 60, {4, 0}), act::show(),
+                                                           act::place({1, 1}), act::jumpTo(0, {2, 2}, 5, 1)));
+    frames(4);
+    EXPECT_EQ(notes, "hppspp");
+}
+
 TEST_F(Actions, ACallbackMayRemoveItsOwnNodeWhichLivesUntilItReturns) {
     struct Mortal : Node {
         explicit Mortal(std::string& notes) : notes(notes) {}
