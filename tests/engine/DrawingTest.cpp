@@ -105,6 +105,86 @@ TEST_F(Drawing, NineSliceKeepsItsBorderAndBarsFillFromTheLeft) {
     EXPECT_EQ(colorAt({99, 50}), kRed);
 }
 
+TEST_F(Drawing, DigitsAreCutFromTheirRowOfCells) {
+    // Four cells of 4 by 4 pixels, 2 by 2 units: '0' red, '1' green, '2' blue, '3' white.
+    const Color kCells[] = {kRed, kGreen, kBlue, kWhite};
+    std::vector<Color> row(16 * 4);
+    for (int i = 0; i < 16 * 4; ++i) row[i] = kCells[(i % 16) / 4];
+    addPicture("digits.png", 16, 4, row);
+    auto* label = scene->add<DigitLabel>(0, "20", "digits.png", Size{2, 2});
+    label->setAnchor({});
+    label->setScale(20);
+    EXPECT_EQ(label->contentSize(), Size(4, 2));
+    draw();
+    EXPECT_EQ(colorAt({20, 20}), kBlue);
+    EXPECT_EQ(colorAt({60, 20}), kRed);
+    EXPECT_EQ(colorAt({100, 20}), kBlack);
+
+    label->setText("3:1");
+    draw();
+    EXPECT_EQ(colorAt({20, 20}), kWhite);
+    EXPECT_EQ(colorAt({60, 20}), kBlack) << "a character beyond the picture leaves its cell empty";
+    EXPECT_EQ(colorAt({100, 20}), kGreen);
+}
+
+TEST_F(Drawing, ARepeatingPictureTilesItsTextureRect) {
+    addPicture("stripes.png", 2, 1, {kRed, kBlue});
+    auto* rope = scene->add<Sprite>(0, "stripes.png");
+    rope->setAnchor({});
+    rope->setScale(20);
+    draw();  // first from the shared page, as any picture
+    EXPECT_EQ(inkBox(), Rect(0, 0, 20, 10));
+
+    rope->texture()->setRepeat(true);
+    rope->setTextureRect({0, 0, 4, 0.5f});
+    draw();
+    EXPECT_EQ(inkBox(), Rect(0, 0, 80, 10));
+    // The pixels lie half a pixel off the texels' centres, so the neighbour's colour shows a little.
+    for (const float x : {5.f, 25.f, 45.f, 65.f}) EXPECT_GT(colorAt({x, 5}).r, 240) << x;
+    for (const float x : {15.f, 35.f, 55.f, 75.f}) EXPECT_GT(colorAt({x, 5}).b, 240) << x;
+}
+
+TEST_F(Drawing, DepthThenOrderOfAddingAndFlipsKeepToTheirNode) {
+    ColorLayer* parent = box(kRed, {0, 0, 100, 100});
+    scene->addChild(parent);
+    parent->addChild(box(kBlue, {0, 0, 50, 50}), -1);
+    parent->addChild(box(kGreen, {50, 0, 50, 50}), 0);
+    parent->addChild(box(kYellow, {0, 50, 50, 50}), 1);
+    parent->addChild(box(kWhite, {0, 50, 50, 50}), 1);
+    parent->addChild(box(kBlue, {50, 50, 50, 50}), 2);
+    parent->addChild(box(kGreen, {50, 50, 50, 50}), 1);
+    const std::pair<Vec2, Color> expected[] = {
+        {{25, 25}, kRed},    // behind its parent
+        {{75, 25}, kGreen},  // over it
+        {{25, 75}, kWhite},  // of two at one depth, the later
+        {{75, 75}, kBlue},   // the deeper, though added first
+    };
+
+    addPicture("red-blue.png", 2, 1, {kRed, kBlue});
+    addPicture("green-white.png", 2, 1, {kGreen, kWhite});
+    auto* sprite = scene->add<Sprite>(0, "red-blue.png");
+    sprite->setAnchor({});
+    sprite->setScale(20);
+    sprite->setPosition(200, 0);
+    sprite->setFlippedX(true);
+    sprite->addChild(box(kYellow, {0, 0, 0.1f, 0.5f}));
+    // Pictures are filtered, so their texels' colours are met only near their centres.
+    auto near = [this](Vec2 point, Color color) {
+        const Color seen = colorAt(point);
+        return std::abs(seen.r - color.r) < 40 && std::abs(seen.g - color.g) < 40 && std::abs(seen.b - color.b) < 40;
+    };
+    draw();
+    for (const auto& [point, color] : expected) EXPECT_EQ(colorAt(point), color) << point.x << ", " << point.y;
+    EXPECT_EQ(colorAt({201, 5}), kYellow) << "a child is not flipped with its parent";
+    EXPECT_TRUE(near({205, 5}, kBlue));
+    EXPECT_TRUE(near({215, 5}, kRed));
+
+    sprite->setImage("green-white.png");
+    draw();
+    EXPECT_TRUE(near({205, 5}, kWhite)) << "a new picture keeps the flip";
+    EXPECT_TRUE(near({215, 5}, kGreen));
+}
+
 TEST_F(Drawing, OpacityCascadesOnlyWhenSwitchedOn) {
     Node* parent = scene->add<Node>(0);
     parent->addChild(box(kWhite, {0, 0, 50, 50}));

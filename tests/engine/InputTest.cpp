@@ -43,6 +43,26 @@ TEST_F(Touches, GoInReverseDrawingOrderUntilSwallowed) {
     EXPECT_EQ(notes, "abcABC");
 }
 
+TEST_F(Touches, ListenersMayComeAndGoWhileATouchIsDealtOut) {
+    struct Remover : Listener {
+        using Listener::Listener;
+        bool onTouchBegan(const Touch& touch) override {
+            victim->removeFromParent();
+            parent()->add<Listener>(5, notes, 'n', false);
+            return Listener::onTouchBegan(touch);
+        }
+        Node* victim = nullptr;
+    };
+    Node* victim = scene->add<Listener>(0, notes, 'v', false);
+    scene->add<Listener>(1, notes, 'b', false);
+    scene->add<Remover>(2, notes, 'r', false)->victim = victim;
+    tap({});
+    EXPECT_EQ(notes, "rbRB") << "the removed listener is not asked, the new one not yet";
+    notes.clear();
+    tap({});
+    EXPECT_EQ(notes, "nrbNRB");
+}
+
 TEST_F(Touches, TheSwitchStopsTouchesAndKeysButNotEvents) {
     Node* node = scene->add<Listener>(0, notes, 'a', true);
     node->listenToKeys();

@@ -94,6 +94,32 @@ TEST_F(Frame, ADestructorMayRemoveSiblings) {
     EXPECT_EQ(survivor->parent(), nullptr);
 }
 
+TEST_F(Frame, RemovalWithCleanupStopsWhatTheNodeStartedAndIsSafeTwice) {
+    struct Busy : Node {
+        explicit Busy(std::string& notes) : notes(notes) {
+            listenToTouches(false);
+            listenToKeys();
+        }
+        bool onTouchBegan(const Touch&) override { return notes += 't', true; }
+        void onKeyReleased(int) override { notes += 'k'; }
+        void update(float) override { notes += 'u'; }
+        std::string& notes;
+    };
+    const RefPtr<Node> busy = scene->add<Busy>(0, notes);
+    busy->runAfter(0.1f, [this] { notes += 'a'; });
+    busy->schedule("tick", 0.05f, [this](float) { notes += 's'; });
+    busy->scheduleUpdate();
+    busy->listenToEvent("ping", [this] { notes += 'e'; });
+    busy->removeFromParent();
+    busy->removeFromParent();
+    scene->addChild(busy.get());
+    frames(30);
+    tap({});
+    input().keyReleased(kKeyBack);
+    input().dispatchEvent("ping");
+    EXPECT_EQ(notes, "") << "nothing of before the clean-up is left, even back in the scene";
+}
+
 TEST_F(Frame, ChildrenArePlacedFromTheLowerLeftAndTurnClockwise) {
     Node* parent = scene->add<Node>(0);
     parent->setContentSize({40, 20});
@@ -111,6 +137,36 @@ TEST_F(Frame, MissingPicturesAndOverflowingTextsAreReported) {
     frames();
     EXPECT_THAT(missingNames(), testing::ElementsAre("nowhere.png"));
     EXPECT_THAT(overflowingTexts(), testing::ElementsAre(testing::StartsWith("far")));
+}
+
+TEST(PropertyList, KeepsItsEntriesInOrderWithTheirKinds) {
+    const Value sheet = Value::parsePropertyList(R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+  <key>frames</key><dict>
+    <key>b &amp; c.png</key><dict><key>frame</key><string>{{2,2},{64,32}}</string></dict>
+    <key>a.png</key><dict><key>frame</key><string>{{2,
+36},{8,8}}</string><key>rotated</key><false/></dict>
+  </dict>
+  <key>list</key><array><integer>-3</integer><real>0.25</real><true/><string></string></array>
+  <key>after</key><string>last</string>
+</dict></plist>)");
+    const Value& frames = sheet["frames"];
+    ASSERT_EQ(frames.items().size(), 2u);
+    EXPECT_EQ(frames.items()[0].key(), "b & c.png");
+    EXPECT_EQ(frames.items()[1].key(), "a.png") << "in the document's order, not sorted";
+    EXPECT_EQ(frames["a.png"]["frame"].text(), "{{2,\n36},{8,8}}") << "a text split by a line end is one run";
+    EXPECT_EQ(frames["a.png"]["rotated"].kind(), Value::Kind::Number);
+    const Value& list = sheet["list"];
+    ASSERT_EQ(list.items().size(), 4u);
+    EXPECT_EQ(list.at(0).number(), -3);
+    EXPECT_EQ(list.at(1).number(), 0.25f);
+    EXPECT_EQ(list.at(2).number(), 1);
+    EXPECT_EQ(list.at(3).kind(), Value::Kind::Text);
+    EXPECT_EQ(list.at(3).text(), "");
+    EXPECT_EQ(sheet["after"].text(), "last") << "a key after a closed array belongs to the outer dictionary";
+    EXPECT_TRUE(sheet["nothing"].isNull());
+
+    EXPECT_TRUE(Value::parsePropertyList("<plist><dict><key>a</key><string>b</dict></plist>").isNull());
 }
 
 TEST(Locale, NamesALanguage) {
