@@ -2,8 +2,11 @@
 #pragma once
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -65,3 +68,15 @@ protected:
     drive::Options options;
     std::optional<drive::Driver> game;
 };
+
+// Limits the process's address space to what it uses now and less than one thread's stack more, so that no new
+// thread can start. For a death test's own process.
+inline void LeaveNoRoomForAThread() {
+    constexpr rlim_t kLessThanAStack = 2 << 20;
+    std::ifstream status("/proc/self/statm");
+    size_t pages = 0;
+    status >> pages;
+    const rlim_t room = pages * sysconf(_SC_PAGESIZE) + kLessThanAStack;
+    const rlimit limit = {room, room};
+    setrlimit(RLIMIT_AS, &limit);
+}

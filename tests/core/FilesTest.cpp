@@ -95,12 +95,7 @@ TEST_F(SaveFileDeathTest, AWriteForWhichNoThreadCanStartIsMadeAtOnce) {
     // A fresh process: the stack of a thread that has ended is kept for the next one, and would be used.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto writeWithoutThreads = [this] {
-        std::ifstream status("/proc/self/statm");
-        size_t pages = 0;
-        status >> pages;
-        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (2 << 20);  // less than one thread's stack
-        const rlimit limit = {room, room};
-        setrlimit(RLIMIT_AS, &limit);
+        LeaveNoRoomForAThread();
 
         bool completed = false;
         KxDataSaveLoadEncrypt file([&completed] { completed = true; });

@@ -130,12 +130,7 @@ TEST_F(SoundDeathTest, APreloadForWhichNoThreadCanStartIsMadeAtOnce) {
         start();
         // A manager of its own, with no worker of the intro's whose stack a new thread could take over.
         KxSound fresh;
-        std::ifstream status("/proc/self/statm");
-        size_t pages = 0;
-        status >> pages;
-        const rlim_t room = pages * sysconf(_SC_PAGESIZE) + (2 << 20);  // less than one thread's stack
-        const rlimit limit = {room, room};
-        setrlimit(RLIMIT_AS, &limit);
+        LeaveNoRoomForAThread();
         // The stacks of threads that have ended are kept for new ones: these take them all.
         std::latch end(1);
         std::vector<std::thread> holders;
